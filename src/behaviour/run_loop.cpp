@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "behaviour/next_action.h"
 #include "behaviour/sequence_table.h"
 #include "behaviour/step_motion.h"
 #include "platform/chance.h"
@@ -48,6 +49,20 @@ int16_t SatedAction() {
   return NutriLvl > int32_t{SatdThr} + 1 ? ActStay : ActLeft;
 }
 
+void ChooseNextAction(int16_t& Dir, int16_t& X, int16_t& Y, int16_t Code, int16_t& CurAct,
+                      int16_t& SeqIdx) {
+  if (Code <= 63) {
+    CurAct = ChooseFreeAction(Code, CurAct);
+  } else if (Code > 127) {
+    CurAct = SatedAction();
+  } else {
+    if (Code != SeqTbl[SeqIdx].ExpCode) FollowSequence(Dir, X, Y, SeqIdx);
+    CurAct = SeqTbl[SeqIdx].ActCode;
+  }
+  // A hungry spell reached by falling starts the chain from its beginning.
+  if (NutriLvl == int32_t{HngrThr} + 1) SeqIdx = 1;
+}
+
 void RunSimulation(int16_t& Dir, int16_t& X, int16_t& Y) {
   const bool pause = DelayUsable();
   LoadSequence();
@@ -55,15 +70,7 @@ void RunSimulation(int16_t& Dir, int16_t& X, int16_t& Y) {
   int16_t CurAct = ActStay;
   do {
     const int16_t code = DoStep(Dir, X, Y, CurAct);
-    if (code <= 63) {
-      CurAct = ChooseFreeAction(code, CurAct);
-    } else if (code > 127) {
-      CurAct = SatedAction();
-    } else {
-      if (code != SeqTbl[SeqIdx].ExpCode) FollowSequence(Dir, X, Y, SeqIdx);
-      CurAct = SeqTbl[SeqIdx].ActCode;
-    }
-    if (NutriLvl == int32_t{HngrThr} + 1) SeqIdx = 1;
+    ChooseNextAction(Dir, X, Y, code, CurAct, SeqIdx);
     if (pause) Pause(StepDelay);
   } while (ReadKey() == kKeyNone);
   SaveSequence();
