@@ -9,11 +9,10 @@
 
 #include "behaviour/step_motion.h"
 #include "enclosure/pictures.h"
-#include "enclosure/scene.h"
-#include "enclosure/touch_zones.h"
 #include "platform/host.h"
 #include "platform/screen.h"
 #include "setup/shared_state.h"
+#include "start_scene.h"
 
 namespace {
 
@@ -23,17 +22,7 @@ void BuildEnclosure() {
   CreateSharedState();
   ResetPlatform();
   OpenScreen();
-  SizeSpriteArrays();
-  SizeZoneLists();
-  ReadZoneLists("ZOLKIMAG.DAT");
-  DrawEnclosure();
-  InitSprites("MOUSE.PIX", 301, 210);
-  FloodFill(301, 210, 7, 15);
-  DrawFeedStations();
-  SaveBackground(0, 301, 210, -1);
-  FeedStn = 0;
-  StnActive = 1;
-  LightStation();
+  DrawStartScene(0);
   // A long run with no feeding and no depletion.
   HngrThr = 0;
   SatdThr = 32767;

@@ -3,11 +3,9 @@
 #include <filesystem>
 
 #include "enclosure/pictures.h"
-#include "enclosure/scene.h"
-#include "enclosure/touch_zones.h"
 #include "platform/host.h"
-#include "platform/screen.h"
 #include "setup/shared_state.h"
+#include "start_scene.h"
 
 void HookedHost::PollFor(InputKind kind) {
   if (kind == InputKind::kKey && ++key_reads == key_at_read) PushKey('q');
@@ -47,17 +45,7 @@ float BehaviourTest::NextRandom() {
 
 void BehaviourTest::BuildEnclosure(int16_t station) {
   CopyDataFiles();
-  SizeSpriteArrays();
-  SizeZoneLists();
-  ReadZoneLists("ZOLKIMAG.DAT");
-  DrawEnclosure();
-  InitSprites("MOUSE.PIX", 301, 210);
-  FloodFill(301, 210, 7, 15);
-  DrawFeedStations();
-  SaveBackground(0, 301, 210, -1);
-  FeedStn = station;
-  StnActive = 1;
-  LightStation();
+  DrawStartScene(station);
   ShowAnimal(Dir, X, Y);
 }
 
