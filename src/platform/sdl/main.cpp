@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
   EnterProgramFolder(argc > 0 ? argv[0] : nullptr);
   SetCommandArgs(argc, argv);
 
+  // A window or nothing: no falling back to drawing on the terminal.
+  setenv("SDL_VIDEODRIVER", "x11", 0);
   SDL_Surface* surface = nullptr;
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
     SDL_WM_SetCaption("Untitled", "Untitled");
