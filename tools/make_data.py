@@ -64,11 +64,11 @@ for d, m in ((4, 0), (5, 3), (6, 2), (7, 1)):
         TAILS[d] = tuple((w - 1 - x, y) for x, y in (c2, e))  # mirrored left to right
 
 # The body, in body coordinates.
-SNOUT_LEN, SNOUT_SLOPE = 12.0, 0.42  # a pointed wedge from the tip
+SNOUT_LEN, SNOUT_SLOPE = 12.0, 0.5  # a pointed wedge from the tip
 NECK_END, NECK_HALF = -17.0, 7.5
 BODY_U, BODY_A, BODY_B = -29.5, 15.0, 12.5
-EAR_U, EAR_V, EAR_R = -14.0, 7.0, 4.3
-EYES = ((-7.0, -3.2), (-7.0, 3.2))
+EAR_U, EAR_V, EAR_R = -14.5, 7.5, 4.8
+EYES = ((-11.0, -2.2), (-11.0, 2.2))
 RUMP_U = BODY_U - BODY_A             # where the tail begins
 
 
@@ -193,6 +193,9 @@ def check(pic):
     start = (FILL_COL, FILL_ROW)
     if pic.value(*start) != 0:
         problems.append("fill point on the outline")
+    for eye in pic.eyes:
+        if any(n in pic.outline | pic.eyes or n not in pic.body for n in neighbours(eye)):
+            problems.append("an eye is not inside the head")
     seen, todo = {start}, [start]
     while todo:
         p = todo.pop()

@@ -27,6 +27,12 @@ void CopyPictureBox(int16_t Dir, int16_t X, int16_t Y, Table<int16_t>& buf) {
   CopyBox(X, Y, Wrap16(X + SprW[Dir]), Wrap16(Y + SprH[Dir]), buf);
 }
 
+// A picture that was never built (its file was missing or cut short, which
+// was reported then) has nothing to put.
+void PutPicture(int16_t X, int16_t Y, const Table<int16_t>& buf, bool xor_mode) {
+  if (buf.Size() >= 2 && buf[0] > 0 && buf[1] > 0) PutBox(X, Y, buf, xor_mode);
+}
+
 // Whether the body fill, started at the fill point, stays within heading
 // Dir's picture. An outline that is open, or that misses the fill point,
 // would let the fill run over the whole scene; such a picture keeps its
@@ -124,10 +130,10 @@ void CaptureSprite(int16_t Dir, int16_t X, int16_t Y) {
   if (ValidDir(Dir)) CopyPictureBox(Dir, X, Y, Img[Dir]);
 }
 
-void RestoreBackground(int16_t X, int16_t Y) { PutBox(X, Y, BgBuf, false); }
+void RestoreBackground(int16_t X, int16_t Y) { PutPicture(X, Y, BgBuf, false); }
 
 void DrawSprite(int16_t Dir, int16_t X, int16_t Y) {
-  if (ValidDir(Dir)) PutBox(X, Y, Img[Dir], true);
+  if (ValidDir(Dir)) PutPicture(X, Y, Img[Dir], true);
 }
 
 void ShowAnimal(int16_t Dir, int16_t& X, int16_t& Y) {
