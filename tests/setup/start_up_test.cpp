@@ -137,8 +137,11 @@ TEST_F(WholeStartUp, LeavesTheSceneTheOperatorsChoicesAndTheStatus) {
   // The status shows the operator's station, on rows the dialogue has cleared.
   EXPECT_EQ(TextAt(1, 1, 80), RowWith({{2, "Feed Station 3 is Active."}, {62, "Quorvale 3.1.1"}}));
   EXPECT_EQ(TextAt(2, 1, 38), std::string(38, ' '));
-  EXPECT_EQ(TextAt(28, 1, 80),
-            RowWith({{2, "Nutrient Level: 777 "}, {54, "Touch a key to terminate."}}));
+  // Row 28 crosses the south bay between its texts.
+  const std::string row28 =
+      RowWith({{2, "Nutrient Level: 777 "}, {54, "Touch a key to terminate."}});
+  EXPECT_EQ(TextAt(28, 1, 30), row28.substr(0, 30));
+  EXPECT_EQ(TextAt(28, 50, 31), row28.substr(49));
   EXPECT_TRUE(host.faults.empty());
 }
 
