@@ -50,7 +50,7 @@ double NanosPerCall(Fn&& fn, int64_t calls) {
 }
 
 // Steps with `act` from (dir, x, y); the walls keep a step into them in place.
-void StepBench(benchmark::State& state, int16_t dir, int16_t x, int16_t y, int16_t act) {
+void StepBench(benchmark::State& state, int16_t dir, int16_t x, int16_t y, int16_t act, bool at_wall) {
   BuildEnclosure();
   int16_t Dir = dir, X = x, Y = y;
   ShowAnimal(Dir, X, Y);
@@ -58,11 +58,13 @@ void StepBench(benchmark::State& state, int16_t dir, int16_t x, int16_t y, int16
     NutriLvl = 1000000;
     benchmark::DoNotOptimize(DoStep(Dir, X, Y, act));
   };
-  step();  // settles at the wall and measures the first odour
+  // The first steps measure the odour and bring the animal to rest at the wall.
+  for (int i = 0; i < 4; ++i) step();
   const int16_t settled_x = X, settled_y = Y;
   for (auto _ : state) step();
-  if (X != settled_x || Y != settled_y || Dir != dir) {
-    state.SkipWithError("the animal did not stay in place");
+  const bool touching = (Touch1 | Touch2 | Touch3 | Touch4) != 0;
+  if (X != settled_x || Y != settled_y || Dir != dir || touching != at_wall) {
+    state.SkipWithError("the animal did not stay in place, or not as placed against the walls");
     return;
   }
   const int64_t calls = 20000;
@@ -73,9 +75,9 @@ void StepBench(benchmark::State& state, int16_t dir, int16_t x, int16_t y, int16
   state.counters["ratio"] = step_ns / floor_ns;
 }
 
-void BM_StepInTheOpen(benchmark::State& state) { StepBench(state, 0, 301, 210, ActStay); }
+void BM_StepInTheOpen(benchmark::State& state) { StepBench(state, 0, 301, 210, ActStay, false); }
 // Facing the left wall beside station 0, pushing into it at every step.
-void BM_StepAgainstAWall(benchmark::State& state) { StepBench(state, 6, 172, 95, ActFwd); }
+void BM_StepAgainstAWall(benchmark::State& state) { StepBench(state, 6, 172, 95, ActFwd, true); }
 
 BENCHMARK(BM_StepInTheOpen);
 BENCHMARK(BM_StepAgainstAWall);
