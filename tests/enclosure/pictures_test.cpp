@@ -175,9 +175,11 @@ TEST_F(Pictures, FileCutShortIsReportedOnceAndKeepsWhatWasRead) {
 
 TEST_F(Pictures, OverflowReadsAsZeroAndTheBuildGoesOn) {
   std::string file = "32\n30\n";
+  // The record of the large picture, one value a line, with two big values.
+  const std::string record = PictureRecord(kLarge);
   for (int i = 0; i < 30 * 32; ++i) {
-    const char v = kLarge[i / 30][i % 30];
-    file += i == 3 ? "32767" : i == 4 ? "32768" : std::string(1, v == '#' ? '1' : v == '.' ? '0' : v);
+    const char v = record[6 + 2 * i];  // after "32\n30\n", each value is one digit and a separator
+    file += i == 3 ? "32767" : i == 4 ? "32768" : std::string(1, v);
     file += "\n";
   }
   for (int d = 1; d < 8; ++d) file += PictureRecord(kSmall);
