@@ -245,6 +245,10 @@ TEST_F(Pictures, PixelPositionsAndHeadingsOutsideTheEight) {
   SprW[3] = 46;
   EXPECT_EQ(PixelX(3, 100, 2299), 145);
   EXPECT_EQ(PixelY(3, 50, 2299), 99);
+  // A heading whose picture never came has no width to divide by.
+  EXPECT_NE(ExpectProgramEnd([] { PixelX(5, 0, 3); }), 0);
+  ASSERT_EQ(FaultNumbers(host), std::vector<int>{kDivisionByZero});
+  host.faults.clear();
 
   Build(EightPictures());
   const std::vector<int> before = PageSnapshot();
