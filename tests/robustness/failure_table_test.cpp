@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "behaviour/sequence_table.h"
 #include "enclosure/pictures.h"
 #include "enclosure/touch_zones.h"
 #include "platform/fault.h"
@@ -42,6 +43,20 @@ void ReadTheZones() {
   ReadZoneLists("ZOLKIMAG.DAT");
 }
 
+void LoadAndSave(const std::string& name) {
+  SeqFile = name;
+  LoadSequence();
+  SaveSequence();
+}
+
+// A memory file that could not be read leaves an empty table to run with.
+void ExpectEmptyTable() {
+  EXPECT_EQ(SeqBits, 0);
+  ASSERT_EQ(SeqTbl.Upper(), 1);
+  EXPECT_EQ(SeqTbl[1].NextIdx, 0);
+  EXPECT_EQ(SeqTbl[1].ActCode, 0);
+}
+
 bool PageBlack() {
   for (int y = 0; y < kPageHeight; ++y)
     for (int x = 0; x < kPageWidth; ++x)
@@ -61,18 +76,23 @@ bool ZonesAllZero() {
   return true;
 }
 
-// Running as root, permissions stop no one: act as nobody meanwhile.
+// The working folder may not be written meanwhile. Running as root,
+// permissions stop no one: act as nobody then.
 class WithoutPermission {
  public:
   WithoutPermission() {
     if (geteuid() == 0) {
       root_ = true;
       EXPECT_EQ(seteuid(65534), 0);
+    } else {
+      EXPECT_EQ(chmod(".", 0500), 0);
     }
   }
   ~WithoutPermission() {
     if (root_) {
       EXPECT_EQ(seteuid(0), 0);
+    } else {
+      EXPECT_EQ(chmod(".", 0700), 0);
     }
   }
 
@@ -179,6 +199,20 @@ const std::vector<FailureCase>& Cases() {
          EXPECT_EQ(Zone[0][1][0], 7);  // the next block still lines up
          EXPECT_EQ(Zone[7][3][0], 7);
        }},
+
+      // The memory file: the load and the save each report it.
+      {"MemoryFileFolderInItsPlace", {}, {"MEM.DAT"}, [] { LoadAndSave("MEM.DAT"); }, kPathFileAccess, 2,
+       ExpectEmptyTable},
+      {"MemoryFileWithoutPermission", {}, {},
+       [] {
+         WithoutPermission nobody;
+         LoadAndSave("MEM.DAT");
+       },
+       kPermissionDenied, 2, ExpectEmptyTable},
+      {"MemoryFileEmptyName", {}, {}, [] { LoadAndSave(""); }, kBadFileName, 2, ExpectEmptyTable},
+      {"MemoryFileInAMissingFolder", {}, {}, [] { LoadAndSave("NOFOLDER/MEM.DAT"); }, kPathNotFound, 2,
+       ExpectEmptyTable},
+      {"MemoryFileOnAFullDisk", {}, {}, [] { LoadAndSave("/dev/full"); }, kDiskFull, 1, ExpectEmptyTable},
   };
   return cases;
 }

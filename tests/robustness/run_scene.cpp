@@ -8,7 +8,10 @@
 #include "setup/start_up.h"
 
 void RunHost::PollFor(InputKind kind) {
-  if (kind != InputKind::kPointer && key_after_reads > 0 && ++key_reads == key_after_reads) PushKey('q');
+  if (kind != InputKind::kPointer) {
+    if (on_key_read) on_key_read();
+    if (key_after_reads > 0 && ++key_reads == key_after_reads) PushKey('q');
+  }
   ScriptedHost::PollFor(kind);
 }
 

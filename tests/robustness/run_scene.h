@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "support/scripted_host.h"
@@ -14,6 +15,8 @@ class RunHost : public ScriptedHost {
  public:
   long key_after_reads = 0;  // 0: no key is ever typed
   long key_reads = 0;
+  // Called at every key read of the run loop, that is once after every pass.
+  std::function<void()> on_key_read;
 
   void PollFor(InputKind kind) override;
   void WaitForKey() override;
