@@ -15,6 +15,7 @@ enum FaultNumber {
   kFileNotFound = 53,
   kDiskFull = 61,
   kInputPastEnd = 62,
+  kBadRecordNumber = 63,
   kBadFileName = 64,
   kPermissionDenied = 70,
   kPathFileAccess = 75,
@@ -23,6 +24,9 @@ enum FaultNumber {
 
 // The standard message of a fault number ("File not found" for 53, ...).
 std::string FaultMessage(int number);
+
+// The text a fault box shows: "Error 53: File not found".
+std::string FaultText(int number, const std::string& message);
 
 // Reports a fault and returns when the operator answers Yes.
 void ReportFault(int number);

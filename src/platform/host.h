@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+// Which queue the program reads or waits on.
+enum class InputKind { kKey, kPointer, kAny };
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -24,10 +27,14 @@ class Host {
   // Called on every key read, pointer read and wait, before the queues are
   // looked at; the tests' host releases scripted events here.
   virtual void Poll() {}
+  // The same, told which queue the program is about to look at.
+  virtual void PollFor(InputKind) { Poll(); }
 
   // Blocks until a key or pointer event is queued. The program's host waits
   // on the queues; the tests' host fails when its script has run out.
   virtual void WaitForInput() = 0;
+  // Blocks until a key is queued (pointer events alone do not end the wait).
+  virtual void WaitForKey() { WaitForInput(); }
 
   virtual double SecondsSinceMidnight() = 0;
 };
@@ -43,6 +50,8 @@ bool PointerWaiting();
 
 // Blocks until either queue holds an event (used by the program's host).
 void WaitOnQueues();
+// Blocks until a key is queued.
+void WaitOnKeys();
 
 // Calls fn with the page (640 x 480 colour numbers, row by row) while no
 // drawing can change it.

@@ -50,7 +50,9 @@ class ScriptedHost : public Host {
   [[noreturn]] void Exit(int code) override;
   void Sleep(long milliseconds) override;
   void Poll() override;
+  void PollFor(InputKind kind) override;
   void WaitForInput() override;
+  void WaitForKey() override;
   double SecondsSinceMidnight() override;
 
  private:
@@ -58,6 +60,9 @@ class ScriptedHost : public Host {
     bool is_key;
     int key, x, y;
   };
+  // Releases the next event when the program looks at its queue and that
+  // queue is empty; true when one was released.
+  bool Release(InputKind kind);
   std::deque<Event> timeline_;
   std::deque<bool> answers_;
 };
@@ -83,6 +88,9 @@ class HostTest : public ::testing::Test {
 
   ScriptedHost host;
   std::string folder;
+
+ private:
+  std::string previous_folder_;
 };
 
 // The text shown in a row of the text grid from a column on, read back from

@@ -1,0 +1,57 @@
+#include "platform/fault.h"
+
+#include <cstdio>
+
+#include "platform/host.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr int kFaultExitCode = 1;
+const char* const kCaption = "Quorvale";
+
+}  // namespace
+
+std::string FaultText(int number, const std::string& message) {
+  return "Error " + std::to_string(number) + ": " + message;
+}
+
+std::string FaultMessage(int number) {
+  switch (number) {
+    case kIllegalFunctionCall: return "Illegal function call";
+    case kOverflow: return "Overflow";
+    case kOutOfMemory: return "Out of memory";
+    case kSubscriptOutOfRange: return "Subscript out of range";
+    case kDivisionByZero: return "Division by zero";
+    case kBadFileNumber: return "Bad file name or number";
+    case kFileNotFound: return "File not found";
+    case kDiskFull: return "Disk full";
+    case kInputPastEnd: return "Input past end of file";
+    case kBadRecordNumber: return "Bad record number";
+    case kBadFileName: return "Bad file name";
+    case kPermissionDenied: return "Permission denied";
+    case kPathFileAccess: return "Path/File access error";
+    case kPathNotFound: return "Path not found";
+    default: return "Unprintable error";
+  }
+}
+
+void ReportFault(int number) { ReportFault(number, FaultMessage(number)); }
+
+void ReportFault(int number, const std::string& message) {
+  if (!CurrentHost().AnswerFault(kCaption, FaultText(number, message), false)) {
+    EndProgram(kFaultExitCode);
+  }
+}
+
+void FatalFault(int number) {
+  CurrentHost().AnswerFault(kCaption, FaultText(number, FaultMessage(number)), true);
+  EndProgram(kFaultExitCode);
+}
+
+void FailAndEnd(const std::string& message) {
+  std::fprintf(stderr, "quorvale: %s\n", message.c_str());
+  std::fflush(stderr);
+  CurrentHost().AnswerFault(kCaption, message, true);
+  EndProgram(kFaultExitCode);
+}

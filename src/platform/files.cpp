@@ -1,0 +1,279 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/fault.h"
+
+namespace {
+
+enum class Mode { kNone, kInput, kRecords };
+
+struct OpenFile {
+  Mode mode = Mode::kNone;
+  // Sequential file: its readable part (everything before a byte 26).
+  std::string data;
+  size_t pos = 0;
+  // Record file.
+  int fd = -1;
+};
+
+OpenFile file;
+
+constexpr long kRecordSize = static_cast<long>(sizeof(Record));
+
+// A failed file-system call under the fault that names it best.
+void ReportSystemFault(int error, const std::string& name) {
+  switch (error) {
+    case ENOENT: {
+      // A missing folder on the way is another fault than a missing file.
+      const size_t slash = name.find_last_of('/');
+      struct stat st;
+      if (slash != std::string::npos && slash > 0 && stat(name.substr(0, slash).c_str(), &st) != 0) {
+        ReportFault(kPathNotFound);
+      } else {
+        ReportFault(kFileNotFound);
+      }
+      return;
+    }
+    case ENOTDIR: ReportFault(kPathNotFound); return;
+    case EACCES:
+    case EPERM:
+    case EROFS: ReportFault(kPermissionDenied); return;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: ReportFault(kDiskFull); return;
+    case ENAMETOOLONG: ReportFault(kBadFileName); return;
+    default: ReportFault(kPathFileAccess, FaultMessage(kPathFileAccess) + " (" + std::strerror(error) + ")");
+  }
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool EndsItem(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+bool AtEnd() { return file.pos >= file.data.size(); }
+char Peek() { return file.data[file.pos]; }
+
+// Consumes one separator: a comma, or one line end where CR LF and LF CR
+// count as one.
+void ConsumeSeparator() {
+  if (AtEnd()) return;
+  const char c = Peek();
+  if (c == ',') {
+    ++file.pos;
+  } else if (c == '\r' || c == '\n') {
+    ++file.pos;
+    const char pair = c == '\r' ? '\n' : '\r';
+    if (!AtEnd() && Peek() == pair) ++file.pos;
+  }
+}
+
+bool HaveInput() {
+  if (file.mode == Mode::kInput) return true;
+  ReportFault(kBadFileNumber);
+  return false;
+}
+
+bool HaveRecords() {
+  if (file.mode == Mode::kRecords) return true;
+  ReportFault(kBadFileNumber);
+  return false;
+}
+
+bool ValidName(const std::string& name) {
+  if (!name.empty() && name.find('\0') == std::string::npos) return true;
+  ReportFault(kBadFileName);
+  return false;
+}
+
+bool GoodRecordNumber(long r) {
+  // Past this the byte offset no longer fits the file's offsets.
+  if (r >= 1 && r <= (1L << 40)) return true;
+  ReportFault(kBadRecordNumber);
+  return false;
+}
+
+}  // namespace
+
+bool OpenInput(const std::string& name) {
+  CloseFile();
+  if (!ValidName(name)) return false;
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    ReportSystemFault(errno, name);
+    return false;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    close(fd);
+    ReportSystemFault(error, name);
+    return false;
+  }
+  std::string data;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      close(fd);
+      ReportSystemFault(error, name);
+      return false;
+    }
+    if (n == 0) break;
+    data.append(chunk, static_cast<size_t>(n));
+  }
+  close(fd);
+  const size_t stop = data.find('\x1a');
+  if (stop != std::string::npos) data.resize(stop);
+  file.data = std::move(data);
+  file.pos = 0;
+  file.mode = Mode::kInput;
+  return true;
+}
+
+bool OpenRecords(const std::string& name) {
+  CloseFile();
+  if (!ValidName(name)) return false;
+  const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ReportSystemFault(errno, name);
+    return false;
+  }
+  file.fd = fd;
+  file.mode = Mode::kRecords;
+  return true;
+}
+
+void CloseFile() {
+  if (file.fd >= 0) close(file.fd);
+  file = OpenFile{};
+}
+
+bool AtEndOfFile() {
+  if (!HaveInput()) return true;
+  return AtEnd();
+}
+
+std::string ReadItem() {
+  if (!HaveInput()) return {};
+  while (!AtEnd() && IsBlank(Peek())) ++file.pos;
+  if (AtEnd()) {
+    ReportFault(kInputPastEnd);
+    return {};
+  }
+  std::string item;
+  if (Peek() == '"') {
+    ++file.pos;
+    while (!AtEnd() && Peek() != '"') item += file.data[file.pos++];
+    while (!AtEnd() && !EndsItem(Peek())) ++file.pos;  // the closing quote and what follows it
+  } else {
+    while (!AtEnd() && !EndsItem(Peek())) item += file.data[file.pos++];
+    while (!item.empty() && IsBlank(item.back())) item.pop_back();
+  }
+  ConsumeSeparator();
+  return item;
+}
+
+int16_t ReadNumber() {
+  if (!HaveInput()) return 0;
+  while (!AtEnd() && Peek() == ' ') ++file.pos;
+  if (AtEnd()) {
+    ReportFault(kInputPastEnd);
+    return 0;
+  }
+  // Sign, digits with one point, then an exponent.
+  std::string number;
+  bool digits = false;
+  auto take_digits = [&] {
+    bool any = false;
+    while (!AtEnd() && Peek() >= '0' && Peek() <= '9') {
+      number += file.data[file.pos++];
+      any = true;
+    }
+    return any;
+  };
+  if (Peek() == '+' || Peek() == '-') number += file.data[file.pos++];
+  digits = take_digits();
+  if (!AtEnd() && Peek() == '.') {
+    number += file.data[file.pos++];
+    digits = take_digits() || digits;
+  }
+  if (digits && !AtEnd()) {
+    const char c = Peek();
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      std::string exponent = "e";
+      ++file.pos;
+      if (!AtEnd() && (Peek() == '+' || Peek() == '-')) exponent += file.data[file.pos++];
+      std::string exp_digits;
+      while (!AtEnd() && Peek() >= '0' && Peek() <= '9') {
+        if (exp_digits.size() < 6) exp_digits += Peek();
+        ++file.pos;
+      }
+      number += exponent + (exp_digits.empty() ? "0" : exp_digits);
+    }
+  }
+  // The rest of the item, then blanks and the separator behind it.
+  while (!AtEnd() && !EndsItem(Peek()) && Peek() != ' ') ++file.pos;
+  while (!AtEnd() && Peek() == ' ') ++file.pos;
+  ConsumeSeparator();
+
+  if (!digits) return 0;
+  const long double whole = std::nearbyint(std::strtold(number.c_str(), nullptr));
+  if (!(whole >= -32768.0L && whole <= 32767.0L)) {
+    ReportFault(kOverflow);
+    return 0;
+  }
+  return static_cast<int16_t>(whole);
+}
+
+long RecordFileLength() {
+  if (!HaveRecords()) return 0;
+  struct stat st;
+  if (fstat(file.fd, &st) != 0) {
+    ReportSystemFault(errno, {});
+    return 0;
+  }
+  return static_cast<long>(st.st_size);
+}
+
+Record ReadRecord(long r) {
+  Record rec{};
+  if (!HaveRecords() || !GoodRecordNumber(r)) return rec;
+  size_t done = 0;
+  while (done < rec.size()) {
+    const ssize_t n = pread(file.fd, rec.data() + done, rec.size() - done,
+                            static_cast<off_t>((r - 1) * kRecordSize) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ReportSystemFault(errno, {});
+      return Record{};
+    }
+    if (n == 0) break;  // past the end: the rest stays 0
+    done += static_cast<size_t>(n);
+  }
+  return rec;
+}
+
+void WriteRecord(long r, const Record& rec) {
+  if (!HaveRecords() || !GoodRecordNumber(r)) return;
+  size_t done = 0;
+  while (done < rec.size()) {
+    const ssize_t n = pwrite(file.fd, rec.data() + done, rec.size() - done,
+                             static_cast<off_t>((r - 1) * kRecordSize) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ReportSystemFault(n < 0 ? errno : ENOSPC, {});
+      return;
+    }
+    done += static_cast<size_t>(n);
+  }
+}
