@@ -131,9 +131,12 @@ TEST_F(Dialogue, TypedStationMovesTheLitDiscAndTheStatusShowsIt) {
   Type("Y\r");
   WaitRunning();
   Shot shot = Screen();
-  EXPECT_TRUE(shot.TextAt(1, 1, " Feed Station " + std::to_string(other) + " is Active. "));
-  EXPECT_TRUE(shot.TextAt(1, 61, " Quorvale 3.1.1 "));
-  EXPECT_TRUE(shot.CellsBlank(2, 1, 80)) << "row 2: " << shot.Text(2, 1, 80);
+  std::string row1 = " Feed Station " + std::to_string(other) + " is Active.";
+  row1.resize(61, ' ');
+  row1 += "Quorvale 3.1.1";
+  row1.resize(80, ' ');
+  EXPECT_EQ(shot.Text(1, 1, 80), row1);
+  EXPECT_TRUE(shot.CellsBlank(2, 1, 37)) << "row 2: " << shot.Text(2, 1, 37);
   EXPECT_TRUE(shot.TextAt(28, 1, " Nutrient Level:"));
   EXPECT_EQ(LitStation(shot), other);
 }

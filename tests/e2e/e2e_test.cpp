@@ -1,6 +1,7 @@
 #include "e2e_test.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -54,9 +55,11 @@ void E2eTest::SetUp() {
 }
 
 void E2eTest::TearDown() {
+  const bool keep = HasFailure() && std::getenv("QUORVALE_E2E_KEEP");
+  if (keep && window_) Screen().SavePng(PathOf("failure.png"));
   program_.Kill();
   x_.Stop();
-  if (HasFailure() && std::getenv("QUORVALE_E2E_KEEP")) {
+  if (keep) {
     std::printf("kept %s\n", folder_.c_str());
     return;
   }
@@ -154,11 +157,12 @@ void E2eTest::WaitRunning() {
 }
 
 std::optional<long> E2eTest::ShownLevel(const Shot& shot) {
-  const std::string field = shot.Text(28, 17, 7);
-  char* end = nullptr;
-  const long value = std::strtol(field.c_str(), &end, 10);
-  if (end == field.c_str()) return std::nullopt;
-  return value;
+  // Levels of five digits and more show behind a "%".
+  const std::string field = shot.Text(28, 17, 8);
+  const size_t at = field.find_first_not_of(" %");
+  if (at == std::string::npos || (!std::isdigit(static_cast<unsigned char>(field[at])) && field[at] != '-'))
+    return std::nullopt;
+  return std::strtol(field.c_str() + at, nullptr, 10);
 }
 
 bool E2eTest::ChangedBox(const Shot& a, const Shot& b, Box* box) {

@@ -57,8 +57,15 @@ class E2eTest : public ::testing::Test {
   // Waits until the run shows its status line.
   void WaitRunning();
 
+  // What every saved memory file is: a power of two of 6-byte records.
+  static bool SizeIsPowerOfTwoTimesSix(size_t size) {
+    const size_t records = size / 6;
+    return size % 6 == 0 && records > 0 && (records & (records - 1)) == 0;
+  }
+
   // The nutrient level shown on row 28 from column 18, or nullopt when the
-  // field holds no number.
+  // field holds no number. The four-place field is not cleared, so a level
+  // that fell below 10000 shows digits of its longer prints behind it.
   static std::optional<long> ShownLevel(const Shot& shot);
   // The one lit station, or -1 when not exactly one is lit.
   static int LitStation(const Shot& shot);

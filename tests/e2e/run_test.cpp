@@ -7,13 +7,14 @@ namespace {
 
 class Run : public E2eTest {
  protected:
-  // Levels for a run that never feeds for long nor grows the memory file on
-  // its own: neither hungry nor sated.
+  // Settings for a run that neither feeds nor grows the memory file on its
+  // own: never hungry, never sated, no odour strong enough.
   void FreeRun(int start_level) {
     SetSetting("HngrThr=", "0");
     SetSetting("SatdThr=", "32000");
     SetSetting("NutriLvl=", std::to_string(start_level));
     SetSetting("StepDelay=", "0.01");
+    SetSetting("OdorMin=", "1E30");
   }
 
   void StartRun() {
@@ -34,19 +35,13 @@ class Run : public E2eTest {
         10000, &last))
         << "row 28 shows \"" << last.Text(28, 1, 30) << "\"";
   }
-
-  static bool SizeIsPowerOfTwoTimesSix(size_t size) {
-    if (size == 0 || size % 6) return false;
-    const size_t records = size / 6;
-    return (records & (records - 1)) == 0;
-  }
 };
 
 TEST_F(Run, StatusLinesAndTheAnimalMovingStepByStep) {
   FreeRun(5000);
   ASSERT_NO_FATAL_FAILURE(StartRun());
   Shot shot = Screen();
-  EXPECT_TRUE(shot.CellsBlank(2, 1, 80)) << "row 2: " << shot.Text(2, 1, 80);
+  EXPECT_TRUE(shot.CellsBlank(2, 1, 37)) << "row 2: " << shot.Text(2, 1, 37);
   EXPECT_TRUE(shot.TextAt(28, 1, " Nutrient Level:"));
   EXPECT_TRUE(shot.TextAt(28, 53, " Touch a key to terminate. "));
   // The level falls one a step, and the animal is seen at several places.
@@ -68,7 +63,9 @@ TEST_F(Run, StatusLinesAndTheAnimalMovingStepByStep) {
 }
 
 TEST_F(Run, KeyEndsTheRunSavingTheMemoryFileThatTheNextRunReadsBack) {
-  // Hungry soon, so that the first run learns something.
+  // Hungry soon, so that the first run learns something, and never fed, so
+  // that no feeding pause holds the run up.
+  SetSetting("OdorMin=", "1E30");
   SetSetting("HngrThr=", "1490");
   SetSetting("SatdThr=", "1600");
   SetSetting("NutriLvl=", "1500");

@@ -20,6 +20,7 @@ class Screenshots : public E2eTest {
 TEST_F(Screenshots, SceneAtThePromptsAndARun) {
   SetSetting("NutriLvl=", "1500");
   SetSetting("StepDelay=", "0.02");
+  SetSetting("OdorMin=", "1E30");  // no feeding pause before the picture
   Launch();
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
   ASSERT_TRUE(WaitText(1, 2, "Move pointer over enclosure and into position."));

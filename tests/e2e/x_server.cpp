@@ -152,16 +152,24 @@ void XServer::Focus(unsigned long window) {
   Sync();
 }
 
-void XServer::MovePointer(int x, int y) {
+void XServer::MovePointer(int x, int y, bool wait) {
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-  Sync();
+  if (wait) {
+    Sync();
+  } else {
+    XFlush(display_);
+  }
+}
+
+void XServer::Origin(unsigned long window, int* x, int* y) {
+  Window child;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, x, y, &child);
 }
 
 void XServer::MovePointerIn(unsigned long window, int x, int y) {
-  int rx = 0, ry = 0;
-  Window child;
-  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rx, &ry, &child);
-  MovePointer(rx, ry);
+  int ox = 0, oy = 0;
+  Origin(window, &ox, &oy);
+  MovePointer(ox + x, oy + y);
 }
 
 void XServer::Click(int button) {
@@ -196,6 +204,15 @@ void XServer::Type(const std::string& keys) {
     const bool shift = code && XkbKeycodeToKeysym(display_, code, 0, 0) != sym;
     Key(sym, shift);
   }
+}
+
+void XServer::TapModifiers() {
+  for (KeySym sym : {XK_Shift_L, XK_Control_L}) {
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  }
+  Sync();
 }
 
 void XServer::Close(unsigned long window) {

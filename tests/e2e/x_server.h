@@ -31,13 +31,19 @@ class XServer {
   void Focus(unsigned long window);
 
   // The pointer to a point of the screen, or of a window's drawing area.
-  void MovePointer(int x, int y);
+  // Without `wait` the move is only sent, not waited for.
+  void MovePointer(int x, int y, bool wait = true);
   void MovePointerIn(unsigned long window, int x, int y);
+  // Where the window's drawing area starts on the screen.
+  void Origin(unsigned long window, int* x, int* y);
   void Click(int button);
 
   // Types each character (shifted where the keyboard needs it); '\r' is
   // Enter, '\b' Backspace, '\x1b' Escape.
   void Type(const std::string& keys);
+
+  // Presses and releases Shift and Control alone: key events that are no key.
+  void TapModifiers();
 
   // What a window manager does on the close button: asks the window to close.
   void Close(unsigned long window);
