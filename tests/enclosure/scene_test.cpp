@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "enclosure/picture_files.h"
+#include "enclosure/pictures.h"
+#include "enclosure/scene.h"
+#include "enclosure/touch_zones.h"
+#include "platform/screen.h"
+#include "setup/shared_state.h"
+#include "support/scripted_host.h"
+
+namespace {
+
+// The closed outline, corner by corner.
+const std::vector<std::pair<int, int>> kOutline = {
+    {170, 80},  {260, 80},  {320, 20},  {380, 80},  {470, 80},  {470, 170},
+    {540, 240}, {470, 310}, {470, 400}, {380, 400}, {320, 460}, {260, 400},
+    {170, 400}, {170, 310}, {100, 240}, {170, 170},
+};
+const int kCentres[4][2] = {{225, 105}, {415, 105}, {415, 375}, {225, 375}};
+const int kMarks[4][2] = {{225, 120}, {415, 120}, {415, 360}, {225, 360}};
+
+// Every pixel of the 16 segments (all level, upright or at 45 degrees).
+std::set<std::pair<int, int>> OutlinePixels() {
+  std::set<std::pair<int, int>> pixels;
+  for (size_t i = 0; i < kOutline.size(); ++i) {
+    auto [x, y] = kOutline[i];
+    const auto [x2, y2] = kOutline[(i + 1) % kOutline.size()];
+    const int dx = (x2 > x) - (x2 < x), dy = (y2 > y) - (y2 < y);
+    for (;; x += dx, y += dy) {
+      pixels.insert({x, y});
+      if (x == x2 && y == y2) break;
+    }
+  }
+  return pixels;
+}
+
+// Whether a point off the outline lies inside it.
+bool Inside(int x, int y) {
+  bool in = false;
+  for (size_t i = 0, j = kOutline.size() - 1; i < kOutline.size(); j = i++) {
+    const auto [xi, yi] = kOutline[i];
+    const auto [xj, yj] = kOutline[j];
+    if ((yi > y) != (yj > y) && x < xj + static_cast<double>(xi - xj) * (y - yj) / (yi - yj)) in = !in;
+  }
+  return in;
+}
+
+bool Near(int x, int y, const int (&points)[4][2], int radius) {
+  for (const auto& p : points)
+    if ((x - p[0]) * (x - p[0]) + (y - p[1]) * (y - p[1]) <= radius * radius) return true;
+  return false;
+}
+
+class Scene : public HostTest {
+ protected:
+  // The start-up's steps from the walls to the lit station.
+  void DrawScene(int16_t station) {
+    CopyDataFiles();
+    SizeSpriteArrays();
+    SizeZoneLists();
+    ReadZoneLists("ZOLKIMAG.DAT");
+    DrawEnclosure();
+    InitSprites("MOUSE.PIX", 301, 210);
+    FloodFill(301, 210, 7, 15);
+    DrawFeedStations();
+    SaveBackground(0, 301, 210, -1);
+    FeedStn = station;
+    LightStation();
+  }
+};
+
+TEST_F(Scene, HoldsOutlineFloorStationsAndOneLitDiscAndNoAnimal) {
+  DrawScene(2);
+  ASSERT_TRUE(host.faults.empty());
+  const auto outline = OutlinePixels();
+  for (int y = 0; y < kPageHeight; ++y)
+    for (int x = 0; x < kPageWidth; ++x) {
+      if (Near(x, y, kCentres, 9) || Near(x, y, kMarks, 4)) continue;
+      const int expected = outline.count({x, y}) ? 15 : Inside(x, y) ? 7 : 0;
+      ASSERT_EQ(PagePixel(x, y), expected) << "at " << x << ", " << y;
+    }
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE("station " + std::to_string(s));
+    const int cx = kCentres[s][0], cy = kCentres[s][1];
+    EXPECT_EQ(PagePixel(cx, cy), s == 2 ? 15 : 8);
+    EXPECT_EQ(PagePixel(cx + 2, cy), s == 2 ? 15 : 8);
+    EXPECT_EQ(PagePixel(cx - 3, cy), 7) << "inner ring";
+    EXPECT_EQ(PagePixel(cx, cy + 5), 8) << "between the rings";
+    EXPECT_EQ(PagePixel(cx + 8, cy), 15) << "outer ring";
+    EXPECT_EQ(PagePixel(cx, cy - 9), 7) << "floor outside";
+    EXPECT_EQ(PagePixel(kMarks[s][0], kMarks[s][1]), 15) << "mark";
+    EXPECT_EQ(PagePixel(kMarks[s][0] + 3, kMarks[s][1]), 15) << "mark's ring";
+  }
+  // The saved background is plain floor.
+  for (int r = 0; r <= 61; ++r)
+    for (int c = 0; c <= 38; ++c) ASSERT_EQ(BoxPixel(BgBuf, c, r), 7);
+}
+
+TEST_F(Scene, LightingAndDimmingRepaintOnlyTheInnerDiscs) {
+  DrawScene(0);
+  const std::vector<int> lit0 = PageSnapshot();
+  LightStation();
+  EXPECT_EQ(PageSnapshot(), lit0) << "lighting a lit station";
+
+  DimStation();
+  FeedStn = 3;
+  LightStation();
+  const std::vector<int> lit3 = PageSnapshot();
+  for (int y = 0; y < kPageHeight; ++y)
+    for (int x = 0; x < kPageWidth; ++x) {
+      const size_t i = static_cast<size_t>(y * kPageWidth + x);
+      if (lit3[i] == lit0[i]) continue;
+      ASSERT_TRUE(Near(x, y, kCentres, 3)) << "changed at " << x << ", " << y;
+    }
+  EXPECT_EQ(PagePixel(225, 105), 8);
+  EXPECT_EQ(PagePixel(225, 375), 15);
+
+  for (int16_t bad : {-1, 4}) {
+    FeedStn = bad;
+    LightStation();
+    DimStation();
+    int16_t sx = 11, sy = 12;
+    GetStationPos(sx, sy);
+    EXPECT_EQ(sx, 11);
+    EXPECT_EQ(sy, 12);
+  }
+  EXPECT_EQ(PageSnapshot(), lit3);
+}
+
+TEST_F(Scene, StationPositions) {
+  for (int16_t s = 0; s < 4; ++s) {
+    FeedStn = s;
+    int16_t sx = 0, sy = 0;
+    GetStationPos(sx, sy);
+    EXPECT_EQ(sx, kCentres[s][0]);
+    EXPECT_EQ(sy, kCentres[s][1]);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "setup/dialogue_support.h"
+#include "setup/main_program.h"
+#include "setup/shared_state.h"
+#include "support/scripted_host.h"
+
+namespace {
+
+class Entry : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    CopyDataFiles();
+  }
+};
+
+TEST_F(Entry, StateIsZeroBeforeTheStartUp) {
+  // Left over from before: the entry must start from zero.
+  PrevSense = 9;
+  Touch1 = -1;
+  Sated = 1;
+  OdorConc = 0.5;
+  SenseStr = "01000000";
+  SeqRec = SeqEntry{1, 2, 3};
+  SeqTbl.Resize(8);
+  HngrThr = 55;
+  WriteFile("QUORVALE.INI", "[STARTNL]\nNutriLvl=300\n");
+  // Without a memory-file name the program ends in the dialogue, before the run.
+  SetArgs({});
+  ::testing::internal::CaptureStderr();
+
+  EXPECT_NE(ExpectProgramEnd([] { MainProgram(); }), 0);
+  ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(PrevSense, 0);
+  EXPECT_EQ(Touch1, 0);
+  EXPECT_EQ(Sated, 0);
+  EXPECT_EQ(OdorConc, 0);
+  EXPECT_TRUE(SenseStr.empty());
+  EXPECT_EQ(SeqRec.ActCode, 0);
+  EXPECT_EQ(SeqTbl.Upper(), 0);
+  EXPECT_EQ(HngrThr, 0);
+  // The start-up ran up to the dialogue.
+  EXPECT_EQ(NutriLvl, 300);
+  EXPECT_EQ(StnActive, 1);
+}
+
+}  // namespace
