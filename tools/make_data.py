@@ -146,12 +146,6 @@ class Picture:
             else:
                 z[2 if v > 0 else 4].append(p)
         z[3] += sorted(self.tail, key=self.index)
-        scan = ZONE_SCAN[self.d % 4]
-        # A flank too long for its list gives its foremost pixels to the head.
-        for k in (2, 4):
-            z[k].sort(key=lambda p: self.body_uv(*p)[0])
-            while len(z[k]) > scan[k - 1]:
-                z[1].append(z[k].pop())
         return {k: sorted((self.index(p) for p in ps)) for k, ps in z.items()}
 
 
@@ -214,7 +208,8 @@ def check(pic):
 
 
 def number_lines(values, per_line):
-    return [",".join(str(v) for v in values[i:i + per_line]) for i in range(0, len(values), per_line)]
+    rows = range(0, len(values), per_line)
+    return [",".join(str(v) for v in values[i:i + per_line]) for i in rows]
 
 
 def main():

@@ -38,9 +38,11 @@ void PutPicture(int16_t X, int16_t Y, const Table<int16_t>& buf, bool xor_mode) 
 // would let the fill run over the whole scene; such a picture keeps its
 // outline only.
 bool FillStaysInPicture(int16_t Dir, int16_t X, int16_t Y) {
+  if (!ValidDir(Dir)) return false;
   const long W = SprW[Dir], H = SprH[Dir];
   const long c0 = kFillX - X, r0 = kFillY - Y;
-  if (c0 < 0 || c0 >= W || r0 < 0 || r0 >= H || W * H > static_cast<long>(Mask[Dir].Size())) return false;
+  if (c0 < 0 || c0 >= W || r0 < 0 || r0 >= H) return false;
+  if (W * H > static_cast<long>(Mask[Dir].Size())) return false;
   auto border = [&](long i) { return Mask[Dir][i] == 1; };
   std::vector<bool> seen(static_cast<size_t>(W * H));
   std::vector<long> todo{r0 * W + c0};

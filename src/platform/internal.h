@@ -11,6 +11,10 @@
 extern uint8_t g_page[kPageWidth * kPageHeight];
 std::mutex& PageLock();
 
+// A byte of eight pixel bits (the leftmost in the highest bit) as bit 0 of
+// eight pixel bytes, the leftmost in the lowest.
+uint64_t SpreadPlane(uint8_t bits);
+
 void ResetTextPosition();
 void ClearQueues();
 

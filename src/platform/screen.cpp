@@ -1,8 +1,10 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/fault.h"
@@ -30,7 +32,34 @@ void Plot(int x, int y, int color) {
 
 long BoxBytes(long w, long h) { return 4 + 4 * h * ((w + 7) / 8); }
 
+// Eight pixels at a time, one byte each, the leftmost in the lowest byte.
+uint64_t LoadPixels(const uint8_t* src, int n) {
+  uint64_t pixels = 0;
+  std::memcpy(&pixels, src, static_cast<size_t>(n));
+  return pixels;
+}
+
+// Colour bit p of eight pixels as one plane byte, the leftmost pixel in the
+// highest bit: the multiplier moves bit 0 of byte k to bit 63 - k, no two
+// products meeting.
+uint8_t GatherPlane(uint64_t pixels, int p) {
+  return static_cast<uint8_t>((((pixels >> p) & 0x0101010101010101ull) * 0x8040201008040201ull) >> 56);
+}
+
+// Each plane byte spread out, as SpreadPlane gives it.
+constexpr std::array<uint64_t, 256> kSpread = [] {
+  std::array<uint64_t, 256> t{};
+  for (int v = 0; v < 256; ++v) {
+    for (int k = 0; k < 8; ++k) {
+      if (v & (0x80 >> k)) t[v] |= uint64_t{1} << (8 * k);
+    }
+  }
+  return t;
+}();
+
 }  // namespace
+
+uint64_t SpreadPlane(uint8_t plane) { return kSpread[plane]; }
 
 void OpenScreen() {
   {
@@ -143,17 +172,8 @@ bool CopyBox(int x1, int y1, int x2, int y2, Table<int16_t>& buf) {
   for (int r = 0; r < h; ++r) {
     const uint8_t* src = g_page + (y1 + r) * kPageWidth + x1;
     for (int b = 0; b < row_bytes; ++b) {
-      unsigned planes[4] = {0, 0, 0, 0};
-      const int n = std::min(8, w - b * 8);
-      for (int k = 0; k < n; ++k) {
-        const unsigned c = src[b * 8 + k];
-        const unsigned bit = 0x80u >> k;
-        if (c & 1) planes[0] |= bit;
-        if (c & 2) planes[1] |= bit;
-        if (c & 4) planes[2] |= bit;
-        if (c & 8) planes[3] |= bit;
-      }
-      for (int p = 0; p < 4; ++p) out[p * row_bytes + b] = static_cast<uint8_t>(planes[p]);
+      const uint64_t pixels = LoadPixels(src + b * 8, std::min(8, w - b * 8));
+      for (int p = 0; p < 4; ++p) out[p * row_bytes + b] = GatherPlane(pixels, p);
     }
     out += 4 * row_bytes;
   }
@@ -174,15 +194,11 @@ bool PutBox(int x, int y, const Table<int16_t>& buf, bool xor_mode) {
   for (int r = 0; r < h; ++r) {
     uint8_t* dst = g_page + (y + r) * kPageWidth + x;
     for (int b = 0; b < row_bytes; ++b) {
-      const unsigned p0 = in[b], p1 = in[row_bytes + b], p2 = in[2 * row_bytes + b], p3 = in[3 * row_bytes + b];
+      uint64_t pixels = 0;
+      for (int p = 0; p < 4; ++p) pixels |= SpreadPlane(in[p * row_bytes + b]) << p;
       const int n = std::min(8, w - b * 8);
-      for (int k = 0; k < n; ++k) {
-        const int s = 7 - k;
-        const uint8_t c = static_cast<uint8_t>(((p0 >> s) & 1) | (((p1 >> s) & 1) << 1) |
-                                               (((p2 >> s) & 1) << 2) | (((p3 >> s) & 1) << 3));
-        uint8_t& d = dst[b * 8 + k];
-        d = xor_mode ? static_cast<uint8_t>(d ^ c) : c;
-      }
+      if (xor_mode) pixels ^= LoadPixels(dst + b * 8, n);
+      std::memcpy(dst + b * 8, &pixels, static_cast<size_t>(n));
     }
     in += 4 * row_bytes;
   }

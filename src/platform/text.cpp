@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/fault.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
+static_assert(kCellWidth == 8, "a glyph row is one byte");
 constexpr size_t kMaxInput = 255;
 
 int text_row = 1;
@@ -25,7 +27,8 @@ void PaintCell(const Cell& cell, unsigned char c) {
   const uint8_t* glyph = kGlyphs[c];
   for (int r = 0; r < kCellHeight; ++r) {
     uint8_t* dst = g_page + ((cell.row - 1) * kCellHeight + r) * kPageWidth + (cell.column - 1) * kCellWidth;
-    for (int k = 0; k < kCellWidth; ++k) dst[k] = (glyph[r] & (0x80 >> k)) ? 15 : 0;
+    const uint64_t pixels = SpreadPlane(glyph[r]) * 15;
+    std::memcpy(dst, &pixels, kCellWidth);
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(ShippedData, ZonesSplitTheWholeRimIntoHeadFlanksAndRear) {
     for (int k = 0; k < 4; ++k) {
       const int n = counts[static_cast<size_t>(4 * d + k)];
       ASSERT_GE(n, 1);
-      ASSERT_LE(n, kScan[d % 4][k]) << "zone " << k + 1 << ": entries past the scan are never examined";
+      ASSERT_LE(n, kScan[d % 4][k]) << "zone " << k + 1 << ": entries past the scan are dead";
       for (int p = 0; p < n; ++p) {
         const int i = Zone[d][k][p];
         ASSERT_TRUE(i > 0 && i < w * h && Mask[d][i] == 1) << "zone " << k + 1 << " entry " << i;

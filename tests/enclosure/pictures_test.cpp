@@ -175,9 +175,11 @@ TEST_F(Pictures, FileCutShortIsReportedOnceAndKeepsWhatWasRead) {
 
 TEST_F(Pictures, OverflowReadsAsZeroAndTheBuildGoesOn) {
   std::string file = "32\n30\n";
+  // The record of the large picture, one value a line, with two big values.
+  const std::string record = PictureRecord(kLarge);
   for (int i = 0; i < 30 * 32; ++i) {
-    const char v = kLarge[i / 30][i % 30];
-    file += i == 3 ? "32767" : i == 4 ? "32768" : std::string(1, v == '#' ? '1' : v == '.' ? '0' : v);
+    const char v = record[6 + 2 * i];  // after "32\n30\n", each value is one digit and a separator
+    file += i == 3 ? "32767" : i == 4 ? "32768" : std::string(1, v);
     file += "\n";
   }
   for (int d = 1; d < 8; ++d) file += PictureRecord(kSmall);
@@ -243,6 +245,10 @@ TEST_F(Pictures, PixelPositionsAndHeadingsOutsideTheEight) {
   SprW[3] = 46;
   EXPECT_EQ(PixelX(3, 100, 2299), 145);
   EXPECT_EQ(PixelY(3, 50, 2299), 99);
+  // A heading whose picture never came has no width to divide by.
+  EXPECT_NE(ExpectProgramEnd([] { PixelX(5, 0, 3); }), 0);
+  ASSERT_EQ(FaultNumbers(host), std::vector<int>{kDivisionByZero});
+  host.faults.clear();
 
   Build(EightPictures());
   const std::vector<int> before = PageSnapshot();

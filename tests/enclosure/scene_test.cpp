@@ -44,7 +44,8 @@ bool Inside(int x, int y) {
   for (size_t i = 0, j = kOutline.size() - 1; i < kOutline.size(); j = i++) {
     const auto [xi, yi] = kOutline[i];
     const auto [xj, yj] = kOutline[j];
-    if ((yi > y) != (yj > y) && x < xj + static_cast<double>(xi - xj) * (y - yj) / (yi - yj)) in = !in;
+    if ((yi > y) == (yj > y)) continue;
+    if (x < xj + static_cast<double>(xi - xj) * (y - yj) / (yi - yj)) in = !in;
   }
   return in;
 }

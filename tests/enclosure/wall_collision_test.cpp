@@ -98,26 +98,27 @@ TEST_F(Collide, PictureInsideTheRoomStaysAndFeelsNothing) {
 }
 
 TEST_F(Collide, OnePassPushesPixelByPixelAndReportsEachHit) {
-  // Pixels (1, 0), (35, 5), (35, 6) and (2, 3) of a 40-pixel-wide picture,
-  // which lie in the top wall, near the right wall, and inside.
-  Picture(40, 10, {{1, 2}, {235, -1}, {275, 1}, {122, 1}});
+  // Pixels (1, 0), (2, 3), (35, 5), (35, 6) and (39, 9) of a 40 x 10 picture.
+  Picture(40, 10, {{1, 2}, {122, 1}, {235, -1}, {275, 1}, {399, 1}});
   Zone[0][0][0] = 1;
   Zone[0][1][0] = 235;
   Zone[0][2][0] = 275;
   Zone[0][3][0] = 122;
+  Zone[0][3][1] = 399;
   int16_t x = 439, y = 70;
 
   CollideSprite(0, x, y);
 
   // (440, 70) goes to row 81, so that (441, 84) is inside; (474, 86) goes to
-  // column 469, so that (469, 87) is inside. Pixel 0 lies in the wall but is
-  // blank: reported, it would match the unfilled positions of all four lists.
+  // column 469, so that (469, 87) is inside; the last, (473, 90), goes to
+  // column 469 again. Pixel 0 lies in the wall but is blank: reported, it
+  // would match the unfilled positions of all four lists.
   EXPECT_EQ(y, 81);
-  EXPECT_EQ(x, 434);
+  EXPECT_EQ(x, 430);
   EXPECT_EQ(Touch1, -1);
   EXPECT_EQ(Touch2, -1);
   EXPECT_EQ(Touch3, 0);
-  EXPECT_EQ(Touch4, 0);
+  EXPECT_EQ(Touch4, -1);
 }
 
 TEST_F(Collide, BoxCornerAboveTheTopLeftCornerMovesToTheRoomsCorner) {
