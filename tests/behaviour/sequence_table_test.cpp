@@ -277,7 +277,6 @@ TEST_F(ExploreTest, EachDieFaceIsTriedAsItsStep) {
     // The second die (a 1) wrote the same entry again; satiety ended it.
     ExpectEntry(1, 0, 112, ActStay);
     EXPECT_EQ(SeqIdx, 0);
-    OdorMin = 1e30;
   }
 }
 
