@@ -23,7 +23,7 @@ namespace {
 constexpr int16_t kSpotX = 301;
 constexpr int16_t kSpotY = 210;
 // Passes of the run loop before the key that ends it.
-constexpr long kPasses = 60;
+constexpr long kPasses = 30;
 const char* const kMemoryFile = "MEMORY.DAT";
 
 // The scene as the start-up leaves it, built once.
@@ -83,13 +83,13 @@ void EnterScene(const Scene& scene) {
   OldY = scene.old_y;
   FeedStn = 0;
   StnActive = 1;
-  // Hungry after two steps; a feeding or two decides between a key and
+  // Hungry after three steps; whether it feeds decides between a key and
   // depletion as the end.
-  HngrThr = 198;
-  SatdThr = 300;
-  Portion = 150;
+  HngrThr = 58;
+  SatdThr = 120;
+  Portion = 50;
   OdorMin = 0.00003;
-  NutriLvl = 200;
+  NutriLvl = 60;
   StepDelay = 0;
 }
 
