@@ -52,12 +52,16 @@ constexpr WallTest kWallTests[] = {
 
 void CollideSprite(int16_t Dir, int16_t& X, int16_t& Y) {
   long count = static_cast<long>(SprW[Dir]) * SprH[Dir];
+  // A heading without a picture has no mask pixel to test.
+  if (Dir < 0 || Dir > 7) return;
   // Indices past the mask were refused when the picture was read; stopping
   // there also keeps the 16-bit index from wrapping round forever.
-  if (Dir >= 0 && Dir <= 7) count = std::min(count, static_cast<long>(Mask[Dir].Size()));
+  count = std::min(count, static_cast<long>(Mask[Dir].Size()));
+  // This pass runs over every pixel at every drawing: read the mask directly.
+  const int16_t* mask = Mask[Dir].data();
   int16_t I = 0;
   do {
-    if (MaskPixel(Dir, I) != 0) {
+    if (mask[I] != 0) {
       const int16_t PX = PixelX(Dir, X, I);
       const int16_t PY = PixelY(Dir, Y, I);
       int16_t Hit = 0;

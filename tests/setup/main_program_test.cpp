@@ -48,4 +48,19 @@ TEST_F(Entry, StateIsZeroBeforeTheStartUp) {
   EXPECT_EQ(StnActive, 1);
 }
 
+TEST_F(Entry, RunsTheStartUpThenTheRunAndEndsWithCodeZero) {
+  SetArgs({"/mem.dat"});
+  host.Key('k');
+  host.Type("\r\ry\r");
+  host.Key('q');  // read by the run loop: ends the run
+
+  EXPECT_EQ(ExpectProgramEnd([] { MainProgram(); }), 0);
+
+  EXPECT_TRUE(host.ScriptDone());
+  EXPECT_EQ(TextAt(1, 62, 14), "Quorvale 3.1.1");
+  const std::string memory = ReadFile("mem.dat");
+  EXPECT_EQ(memory.size() % 6, 0u);
+  EXPECT_FALSE(memory.empty());
+}
+
 }  // namespace
