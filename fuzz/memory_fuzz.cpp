@@ -151,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool ended = RunUntilEnd([&] { RunSimulation(Dir, X, Y); });
   CloseFile();
   // Beyond 16384 records the table's limit takes over; its rules differ.
-  if (BitsForLength(size) <= 14 && host.faults == 0) CheckFile(before, !ended, BitsForLength(size));
+  // Faults on the way (links out of the table) change none of these rules.
+  if (BitsForLength(size) <= 14) CheckFile(before, !ended, BitsForLength(size));
   return 0;
 }
