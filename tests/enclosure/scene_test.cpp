@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "setup/shared_state.h"
 #include "support/scripted_host.h"
+#include "support/start_scene.h"
 
 namespace {
 
@@ -61,16 +62,7 @@ class Scene : public HostTest {
   // The start-up's steps from the walls to the lit station.
   void DrawScene(int16_t station) {
     CopyDataFiles();
-    SizeSpriteArrays();
-    SizeZoneLists();
-    ReadZoneLists("ZOLKIMAG.DAT");
-    DrawEnclosure();
-    InitSprites("MOUSE.PIX", 301, 210);
-    FloodFill(301, 210, 7, 15);
-    DrawFeedStations();
-    SaveBackground(0, 301, 210, -1);
-    FeedStn = station;
-    LightStation();
+    DrawStartScene(station);
   }
 };
 
