@@ -215,7 +215,8 @@ int16_t ReadNumber() {
       if (!AtEnd() && (Peek() == '+' || Peek() == '-')) exponent += file.data[file.pos++];
       std::string exp_digits;
       while (!AtEnd() && Peek() >= '0' && Peek() <= '9') {
-        if (exp_digits.size() < 6) exp_digits += Peek();
+        // Leading zeros add nothing; six digits are far past 16 bits already.
+        if (exp_digits.size() < 6 && !(exp_digits.empty() && Peek() == '0')) exp_digits += Peek();
         ++file.pos;
       }
       number += exponent + (exp_digits.empty() ? "0" : exp_digits);
