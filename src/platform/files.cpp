@@ -110,9 +110,10 @@ bool OpenInput(const std::string& name) {
     ReportSystemFault(errno, name);
     return false;
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  struct stat st {};
+  const bool stated = fstat(fd, &st) == 0;
+  if (!stated || S_ISDIR(st.st_mode)) {
+    const int error = stated ? EISDIR : errno;
     close(fd);
     ReportSystemFault(error, name);
     return false;
