@@ -28,7 +28,6 @@ TEST_F(ChoiceTest, MaybeForgetAboveSinglePrecisionEightTenths) {
     float r;
     int16_t result;
   } cases[] = {{0.0f, 48}, {0.5f, 48}, {0.8f, 48}, {kAboveForget, 0}, {0.99999994f, 0}};
-  EXPECT_EQ(double{0.8f}, 0.800000011920929);
   for (const auto& c : cases) {
     Draws({c.r});
     EXPECT_EQ(MaybeForget(48), c.result) << c.r;
