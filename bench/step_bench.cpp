@@ -12,7 +12,7 @@
 #include "platform/host.h"
 #include "platform/screen.h"
 #include "setup/shared_state.h"
-#include "start_scene.h"
+#include "support/start_scene.h"
 
 namespace {
 

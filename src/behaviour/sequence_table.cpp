@@ -46,10 +46,6 @@ void ReadRecords(int32_t count) {
   }
 }
 
-bool SameEntry(const SeqEntry& a, const SeqEntry& b) {
-  return a.NextIdx == b.NextIdx && a.ExpCode == b.ExpCode && a.ActCode == b.ActCode;
-}
-
 void SetEntry(int32_t i, int16_t next, int16_t exp, int16_t act) {
   SeqTbl[i].NextIdx = next;
   SeqTbl[i].ExpCode = exp;
@@ -105,9 +101,7 @@ void GrowSequence() {
   ++SeqBits;
   SeqTbl.Resize(StoredEntries());
   ReloadLowerHalf();
-  for (int32_t i = 1; i <= static_cast<int32_t>(kept.size()); ++i) {
-    if (!SameEntry(SeqTbl[i], kept[i - 1])) SeqTbl[i] = kept[i - 1];
-  }
+  for (int32_t i = 1; i <= static_cast<int32_t>(kept.size()); ++i) SeqTbl[i] = kept[i - 1];
 }
 
 void WriteSeqEntry(int16_t Die, int16_t& EntIdx) {

@@ -110,9 +110,10 @@ bool OpenInput(const std::string& name) {
     ReportSystemFault(errno, name);
     return false;
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  struct stat st {};
+  const bool stated = fstat(fd, &st) == 0;
+  if (!stated || S_ISDIR(st.st_mode)) {
+    const int error = stated ? EISDIR : errno;
     close(fd);
     ReportSystemFault(error, name);
     return false;
@@ -215,7 +216,8 @@ int16_t ReadNumber() {
       if (!AtEnd() && (Peek() == '+' || Peek() == '-')) exponent += file.data[file.pos++];
       std::string exp_digits;
       while (!AtEnd() && Peek() >= '0' && Peek() <= '9') {
-        if (exp_digits.size() < 6) exp_digits += Peek();
+        // Leading zeros add nothing; six digits are far past 16 bits already.
+        if (exp_digits.size() < 6 && !(exp_digits.empty() && Peek() == '0')) exp_digits += Peek();
         ++file.pos;
       }
       number += exponent + (exp_digits.empty() ? "0" : exp_digits);

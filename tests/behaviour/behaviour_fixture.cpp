@@ -5,7 +5,7 @@
 #include "enclosure/pictures.h"
 #include "platform/host.h"
 #include "setup/shared_state.h"
-#include "start_scene.h"
+#include "support/start_scene.h"
 
 void HookedHost::PollFor(InputKind kind) {
   if (kind == InputKind::kKey && ++key_reads == key_at_read) PushKey('q');

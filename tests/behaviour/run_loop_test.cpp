@@ -28,7 +28,6 @@ TEST_F(ChoiceTest, MaybeForgetAboveSinglePrecisionEightTenths) {
     float r;
     int16_t result;
   } cases[] = {{0.0f, 48}, {0.5f, 48}, {0.8f, 48}, {kAboveForget, 0}, {0.99999994f, 0}};
-  EXPECT_EQ(double{0.8f}, 0.800000011920929);
   for (const auto& c : cases) {
     Draws({c.r});
     EXPECT_EQ(MaybeForget(48), c.result) << c.r;
@@ -118,11 +117,13 @@ TEST_F(ChoiceTest, HungryMismatchFollowsTheLink) {
   HngrThr = 40;
   SeqTbl[1] = SeqEntry{2, 112, ActFwd};
   SeqTbl[2] = SeqEntry{0, 96, ActBack};
+  PrevSense = 48;
   int16_t SeqIdx = 1;
   int16_t CurAct = ActFwd;
   ChooseNextAction(Dir, X, Y, 96, CurAct, SeqIdx);
   EXPECT_EQ(SeqIdx, 2);
   EXPECT_EQ(CurAct, ActBack);
+  EXPECT_EQ(PrevSense, 48);  // only a free choice writes it
   // A match keeps the entry and performs its action, whatever came before.
   CurAct = ActStay;
   ChooseNextAction(Dir, X, Y, 96, CurAct, SeqIdx);

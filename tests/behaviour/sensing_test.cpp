@@ -12,6 +12,18 @@
 namespace {
 
 TEST(BuildSenseStr, FlagsFromBitSevenDown) {
+  // Each flag alone, as 1 and as -1, lands on its own character and bit.
+  int16_t* const flags[8] = {&Sated, &Hungry, &StnActive, &OdorUp, &Touch1, &Touch2, &Touch3, &Touch4};
+  for (int f = 0; f < 8; ++f) {
+    for (int16_t value : {1, -1}) {
+      CreateSharedState();
+      *flags[f] = value;
+      std::string text(8, '0');
+      text[f] = '1';
+      EXPECT_EQ(BuildSenseStr("00000000"), text) << f << ' ' << value;
+      EXPECT_EQ(BinToInt(BuildSenseStr("00000000")), 128 >> f) << f << ' ' << value;
+    }
+  }
   CreateSharedState();
   Sated = 1;
   StnActive = 1;
@@ -19,7 +31,6 @@ TEST(BuildSenseStr, FlagsFromBitSevenDown) {
   Touch2 = -1;
   Touch4 = -1;
   EXPECT_EQ(BuildSenseStr("00000000"), "10110101");
-  EXPECT_EQ(BinToInt(BuildSenseStr("00000000")), 181);
   // The template keeps its length either way.
   EXPECT_EQ(BuildSenseStr("xyz"), "101");
   EXPECT_EQ(BuildSenseStr("abcdefghij"), "10110101ij");

@@ -39,6 +39,8 @@ TEST_F(Odour, NoseLiesAtItsPixelOfEveryHeading) {
 TEST_F(Odour, FallsWithTheSquareOfTheDistance) {
   EXPECT_NEAR(At(0, 0) / 7.957747e15, 1, 1e-6) << "the nose on the source stays finite";
   EXPECT_NEAR(At(0, 10) / 7.957747e-5, 1, 1e-6);
+  // Pi is taken to ten digits, not to the double's full precision.
+  EXPECT_DOUBLE_EQ(At(0, 10), 0.1 / (4 * 3.141592654 * 100));
   EXPECT_NEAR(At(0, -100) / 7.957747e-7, 1, 1e-6);
   FeedStn = 0;
   EXPECT_NEAR(OdorAtNose(2, 225 - 59, 105 - 18 - 10) / 7.957747e-5, 1, 1e-6)

@@ -8,9 +8,13 @@
 #include "enclosure/pictures.h"
 #include "enclosure/scene.h"
 #include "enclosure/touch_zones.h"
+#include "platform/host.h"
+#include "platform/program.h"
 #include "platform/screen.h"
 #include "setup/shared_state.h"
+#include "setup/start_up.h"
 #include "support/scripted_host.h"
+#include "support/start_scene.h"
 
 namespace {
 
@@ -56,21 +60,22 @@ bool Near(int x, int y, const int (&points)[4][2], int radius) {
   return false;
 }
 
+// The finished pictures and the zone lists, element by element.
+std::vector<std::vector<int16_t>> PictureAndZoneTables() {
+  std::vector<std::vector<int16_t>> tables;
+  auto add = [&](const Table<int16_t>& t) { tables.emplace_back(t.data(), t.data() + t.Size()); };
+  for (const auto& t : Img) add(t);
+  for (const auto& heading : Zone)
+    for (const auto& t : heading) add(t);
+  return tables;
+}
+
 class Scene : public HostTest {
  protected:
   // The start-up's steps from the walls to the lit station.
   void DrawScene(int16_t station) {
     CopyDataFiles();
-    SizeSpriteArrays();
-    SizeZoneLists();
-    ReadZoneLists("ZOLKIMAG.DAT");
-    DrawEnclosure();
-    InitSprites("MOUSE.PIX", 301, 210);
-    FloodFill(301, 210, 7, 15);
-    DrawFeedStations();
-    SaveBackground(0, 301, 210, -1);
-    FeedStn = station;
-    LightStation();
+    DrawStartScene(station);
   }
 };
 
@@ -130,6 +135,42 @@ TEST_F(Scene, LightingAndDimmingRepaintOnlyTheInnerDiscs) {
     EXPECT_EQ(sy, 12);
   }
   EXPECT_EQ(PageSnapshot(), lit3);
+}
+
+// The start-up itself, with an operator who keeps every default, leaves what
+// its steps leave one by one plus the animal at the start: the pictures were
+// captured on black and the saved background is floor.
+TEST_F(Scene, StartUpLeavesTheSceneOfItsStepsAndTheAnimalAtTheStart) {
+  CopyDataFiles();
+  char program[] = "quorvale", memory[] = "/mem.dat";
+  char* argv[] = {program, memory};
+  SetCommandArgs(2, argv);
+  SetRandomSource([] { return 0.6f; });  // station 2
+  host.Key('k');
+  host.Type("\r\ry\r");
+  int16_t Dir = 9, X = 9, Y = 9;
+  StartUp(Dir, X, Y);
+  ASSERT_TRUE(host.ScriptDone());
+  ASSERT_TRUE(host.faults.empty());
+  const std::vector<int> page = PageSnapshot();
+  const std::vector<std::vector<int16_t>> tables = PictureAndZoneTables();
+
+  CreateSharedState();
+  ResetPlatform();
+  OpenScreen();
+  DrawScene(2);
+  int16_t x = 301, y = 210;
+  ShowAnimal(0, x, y);
+  const std::vector<int> steps = PageSnapshot();
+  // Rows 1, 2 and 28 of the text grid hold the status.
+  for (int py = 0; py < kPageHeight; ++py) {
+    if (py < 32 || (py >= 432 && py < 448)) continue;
+    for (int px = 0; px < kPageWidth; ++px) {
+      const size_t i = static_cast<size_t>(py * kPageWidth + px);
+      ASSERT_EQ(page[i], steps[i]) << "at " << px << ", " << py;
+    }
+  }
+  EXPECT_TRUE(PictureAndZoneTables() == tables);
 }
 
 TEST_F(Scene, StationPositions) {

@@ -93,7 +93,7 @@ TEST_F(FilesTest, NumberReader) {
       {"the rest of an item is skipped", "12abc 3", {12, 3}},
       {"a tab starts an item without digits", "\t5\n6", {0, 6}},
       {"halves to even", "2.5,3.5,-2.5,0.5,1.5", {2, 4, -2, 0, 2}},
-      {"exponents", "1e2,25D-1,1.5E+1", {100, 2, 15}},
+      {"exponents", "1e2,25D-1,1.5E+1,1e0000002", {100, 2, 15, 100}},
       {"the edges of 16 bits", "32767,-32768", {32767, -32768}},
       {"byte 26 ends the file", "1,2\x1a,3", {1, 2}},
   };
@@ -110,22 +110,21 @@ TEST_F(FilesTest, NumberReader) {
 }
 
 TEST_F(FilesTest, NumberReaderFaults) {
-  WriteFile("numbers.txt", "32768,7,-32769,32767.5, ");
+  WriteFile("numbers.txt", "32768,7,-32769,32767.5,1e0000005, ");
   ASSERT_TRUE(OpenInput("numbers.txt"));
-  for (int i = 0; i < 4; ++i) host.AnswerNextFault(true);
+  for (int i = 0; i < 5; ++i) host.AnswerNextFault(true);
   EXPECT_EQ(ReadNumber(), 0);
   EXPECT_EQ(ReadNumber(), 7);
   EXPECT_EQ(ReadNumber(), 0);
   EXPECT_EQ(ReadNumber(), 0);
+  EXPECT_EQ(ReadNumber(), 0);  // leading zeros of an exponent still count
   EXPECT_FALSE(AtEndOfFile());
   EXPECT_EQ(ReadNumber(), 0);  // only a blank was left
   EXPECT_TRUE(AtEndOfFile());
-  ASSERT_EQ(host.faults.size(), 4u);
-  EXPECT_EQ(host.faults[0].number, 6);
-  EXPECT_EQ(host.faults[1].number, 6);
-  EXPECT_EQ(host.faults[2].number, 6);
-  EXPECT_EQ(host.faults[3].number, 62);
-  EXPECT_EQ(host.faults[3].message, "Input past end of file");
+  ASSERT_EQ(host.faults.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(host.faults[i].number, 6);
+  EXPECT_EQ(host.faults[4].number, 62);
+  EXPECT_EQ(host.faults[4].message, "Input past end of file");
 }
 
 TEST_F(FilesTest, MissingInputIsFileNotFound) {

@@ -10,6 +10,7 @@
 #include "enclosure/touch_zones.h"
 #include "platform/host.h"
 #include "platform/program.h"
+#include "support/start_scene.h"
 #include "platform/screen.h"
 #include "setup/screen_rows.h"
 #include "setup/shared_state.h"
@@ -61,16 +62,7 @@ class DialogueTest : public HostTest {
     HostTest::SetUp();
     InstallHost(&watch);
     CopyDataFiles();
-    SizeSpriteArrays();
-    SizeZoneLists();
-    ReadZoneLists("ZOLKIMAG.DAT");
-    DrawEnclosure();
-    InitSprites("MOUSE.PIX", 301, 210);
-    FloodFill(301, 210, 7, 15);
-    DrawFeedStations();
-    SaveBackground(0, 301, 210, -1);
-    FeedStn = 2;
-    LightStation();
+    DrawStartScene(2);
   }
 
   WatchingHost watch;

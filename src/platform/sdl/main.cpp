@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/fault.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/program.h"
@@ -173,7 +175,14 @@ int main(int argc, char** argv) {
   static WindowHost host;
   static Window window(surface);
   InstallHost(&host);
-  std::thread([] { MainProgram(); }).detach();
+  std::thread([] {
+    // Exhausted memory ends the program after its box, like any fatal fault.
+    try {
+      MainProgram();
+    } catch (const std::bad_alloc&) {
+      FatalFault(kOutOfMemory);
+    }
+  }).detach();
 
   for (;;) {
     const Uint32 start = SDL_GetTicks();

@@ -1,4 +1,4 @@
-#include "start_scene.h"
+#include "support/start_scene.h"
 
 #include "enclosure/pictures.h"
 #include "enclosure/scene.h"
