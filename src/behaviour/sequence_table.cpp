@@ -82,7 +82,9 @@ void SaveSequence() {
   if (!OpenRecords(SeqFile)) return;
   for (int32_t i = 1; i <= StoredEntries(); ++i) {
     SeqRec = SeqTbl[i];
-    WriteRecord(i, ToRecord(SeqRec));
+    // A file that cannot take a record will not take the next: one fault box
+    // for the save, not one per record.
+    if (!WriteRecord(i, ToRecord(SeqRec))) break;
   }
   CloseFile();
 }

@@ -265,8 +265,8 @@ Record ReadRecord(long r) {
   return rec;
 }
 
-void WriteRecord(long r, const Record& rec) {
-  if (!HaveRecords() || !GoodRecordNumber(r)) return;
+bool WriteRecord(long r, const Record& rec) {
+  if (!HaveRecords() || !GoodRecordNumber(r)) return false;
   size_t done = 0;
   while (done < rec.size()) {
     const ssize_t n = pwrite(file.fd, rec.data() + done, rec.size() - done,
@@ -274,8 +274,9 @@ void WriteRecord(long r, const Record& rec) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ReportSystemFault(n < 0 ? errno : ENOSPC, {});
-      return;
+      return false;
     }
     done += static_cast<size_t>(n);
   }
+  return true;
 }

@@ -39,4 +39,5 @@ long RecordFileLength();
 Record ReadRecord(long r);
 
 // Writes record r, lengthening the file as needed; never shortens it.
-void WriteRecord(long r, const Record& rec);
+// False, after the fault report, when the record could not be written.
+bool WriteRecord(long r, const Record& rec);

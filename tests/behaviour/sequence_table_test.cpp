@@ -170,6 +170,15 @@ TEST_F(MemoryFileTest, GrowKeepsTheEntriesWhenTheFileCannotBeWritten) {
   ExpectEntry(3, 0, 0, 0);
 }
 
+TEST_F(MemoryFileTest, SaveToAFullDiskReportsOnce) {
+  SeqFile = "/dev/full";
+  host.AnswerNextFault(true);
+  FreshTable(3);
+  SaveSequence();
+  ASSERT_EQ(host.faults.size(), 1u);
+  EXPECT_EQ(host.faults[0].number, 61);
+}
+
 TEST(WriteSeqEntry, DieFacesWriteTheirActions) {
   const int16_t actions[5] = {ActStay, ActFwd, ActBack, ActRight, ActLeft};
   for (int16_t die = 1; die <= 5; ++die) {
