@@ -10,6 +10,11 @@ namespace {
 constexpr int kFaultExitCode = 1;
 const char* const kCaption = "Quorvale";
 
+// Shows the question; No ends the program.
+void Ask(const std::string& text) {
+  if (!CurrentHost().AnswerFault(kCaption, text, false)) EndProgram(kFaultExitCode);
+}
+
 }  // namespace
 
 std::string FaultText(int number, const std::string& message) {
@@ -38,10 +43,10 @@ std::string FaultMessage(int number) {
 
 void ReportFault(int number) { ReportFault(number, FaultMessage(number)); }
 
-void ReportFault(int number, const std::string& message) {
-  if (!CurrentHost().AnswerFault(kCaption, FaultText(number, message), false)) {
-    EndProgram(kFaultExitCode);
-  }
+void ReportFault(int number, const std::string& message) { Ask(FaultText(number, message)); }
+
+void ReportFileFault(int number, const std::string& message, const std::string& file_name) {
+  Ask(FaultText(number, message) + "\nFile: " + file_name);
 }
 
 void FatalFault(int number) {

@@ -32,6 +32,10 @@ std::string FaultText(int number, const std::string& message);
 void ReportFault(int number);
 void ReportFault(int number, const std::string& message);
 
+// The same for a fault of a named file: the box names the file on a line of
+// its own, so the operator knows which file to mend.
+void ReportFileFault(int number, const std::string& message, const std::string& file_name);
+
 // Faults that end the program (memory exhausted, integer division by zero):
 // the box offers only OK, then the program ends with a non-zero exit code.
 [[noreturn]] void FatalFault(int number);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/fault.h"
 
@@ -21,37 +22,45 @@ struct OpenFile {
   // Sequential file: its readable part (everything before a byte 26).
   std::string data;
   size_t pos = 0;
-  // Record file.
+  // Record file, and its name for the fault reports.
   int fd = -1;
+  std::string name;
 };
 
 OpenFile file;
 
 constexpr long kRecordSize = static_cast<long>(sizeof(Record));
 
-// A failed file-system call under the fault that names it best.
-void ReportSystemFault(int error, const std::string& name) {
+// The fault that names a failed file-system call best, with its message.
+std::pair<int, std::string> SystemFault(int error, const std::string& name) {
   switch (error) {
     case ENOENT: {
       // A missing folder on the way is another fault than a missing file.
       const size_t slash = name.find_last_of('/');
-      struct stat st;
-      if (slash != std::string::npos && slash > 0 && stat(name.substr(0, slash).c_str(), &st) != 0) {
-        ReportFault(kPathNotFound);
-      } else {
-        ReportFault(kFileNotFound);
-      }
-      return;
+      struct stat st {};
+      if (slash != std::string::npos && slash > 0 && stat(name.substr(0, slash).c_str(), &st) != 0)
+        return {kPathNotFound, FaultMessage(kPathNotFound)};
+      return {kFileNotFound, FaultMessage(kFileNotFound)};
     }
-    case ENOTDIR: ReportFault(kPathNotFound); return;
+    case ENOTDIR: return {kPathNotFound, FaultMessage(kPathNotFound)};
     case EACCES:
     case EPERM:
-    case EROFS: ReportFault(kPermissionDenied); return;
+    case EROFS: return {kPermissionDenied, FaultMessage(kPermissionDenied)};
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: ReportFault(kDiskFull); return;
-    case ENAMETOOLONG: ReportFault(kBadFileName); return;
-    default: ReportFault(kPathFileAccess, FaultMessage(kPathFileAccess) + " (" + std::strerror(error) + ")");
+    case EFBIG: return {kDiskFull, FaultMessage(kDiskFull)};
+    case ENAMETOOLONG: return {kBadFileName, FaultMessage(kBadFileName)};
+    default:
+      return {kPathFileAccess, FaultMessage(kPathFileAccess) + " (" + std::strerror(error) + ")"};
+  }
+}
+
+void ReportSystemFault(int error, const std::string& name) {
+  const auto [number, message] = SystemFault(error, name);
+  if (name.empty()) {
+    ReportFault(number, message);
+  } else {
+    ReportFileFault(number, message, name);
   }
 }
 
@@ -150,6 +159,7 @@ bool OpenRecords(const std::string& name) {
     return false;
   }
   file.fd = fd;
+  file.name = name;
   file.mode = Mode::kRecords;
   return true;
 }
@@ -241,7 +251,7 @@ long RecordFileLength() {
   if (!HaveRecords()) return 0;
   struct stat st;
   if (fstat(file.fd, &st) != 0) {
-    ReportSystemFault(errno, {});
+    ReportSystemFault(errno, file.name);
     return 0;
   }
   return static_cast<long>(st.st_size);
@@ -256,7 +266,7 @@ Record ReadRecord(long r) {
                             static_cast<off_t>((r - 1) * kRecordSize) + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      ReportSystemFault(errno, {});
+      ReportSystemFault(errno, file.name);
       return Record{};
     }
     if (n == 0) break;  // past the end: the rest stays 0
@@ -273,7 +283,7 @@ bool WriteRecord(long r, const Record& rec) {
                              static_cast<off_t>((r - 1) * kRecordSize) + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ReportSystemFault(n < 0 ? errno : ENOSPC, {});
+      ReportSystemFault(n < 0 ? errno : ENOSPC, file.name);
       return false;
     }
     done += static_cast<size_t>(n);

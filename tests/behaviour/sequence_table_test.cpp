@@ -177,6 +177,7 @@ TEST_F(MemoryFileTest, SaveToAFullDiskReportsOnce) {
   SaveSequence();
   ASSERT_EQ(host.faults.size(), 1u);
   EXPECT_EQ(host.faults[0].number, 61);
+  EXPECT_EQ(host.faults[0].detail, "File: /dev/full");
 }
 
 TEST(WriteSeqEntry, DieFacesWriteTheirActions) {

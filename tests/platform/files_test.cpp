@@ -133,6 +133,7 @@ TEST_F(FilesTest, MissingInputIsFileNotFound) {
   ASSERT_EQ(host.faults.size(), 1u);
   EXPECT_EQ(host.faults[0].number, 53);
   EXPECT_EQ(host.faults[0].message, "File not found");
+  EXPECT_EQ(host.faults[0].detail, "File: QUORVALE.INI");
   // Nothing is open: the reads fault and give their neutral results.
   host.AnswerNextFault(true);
   host.AnswerNextFault(true);

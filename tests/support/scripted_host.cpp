@@ -31,11 +31,14 @@ void ScriptedHost::AnswerNextFault(bool go_on) { answers_.push_back(go_on); }
 
 bool ScriptedHost::AnswerFault(const std::string&, const std::string& text, bool fatal) {
   // The platform's text is "Error <number>: <message>"; others keep number 0.
-  FaultSeen seen{0, text, fatal};
+  FaultSeen seen{0, text, fatal, {}};
   int number = 0, used = 0;
   if (std::sscanf(text.c_str(), "Error %d: %n", &number, &used) == 1 && used > 0) {
     seen.number = number;
-    seen.message = text.substr(static_cast<size_t>(used));
+    // A named file's fault names it on a line of its own.
+    const size_t line = text.find('\n', static_cast<size_t>(used));
+    seen.message = text.substr(static_cast<size_t>(used), line == std::string::npos ? line : line - used);
+    if (line != std::string::npos) seen.detail = text.substr(line + 1);
   }
   faults.push_back(seen);
   if (fatal) return false;

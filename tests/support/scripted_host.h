@@ -23,6 +23,7 @@ struct FaultSeen {
   int number;
   std::string message;
   bool fatal;
+  std::string detail;  // the second line, "File: <name>" for a named file's fault
 };
 
 class ScriptedHost : public Host {

@@ -42,18 +42,23 @@ void Text(SDL_Surface* s, int x, int y, const std::string& text, Uint8 color) {
 
 int TextWidth(const std::string& text) { return static_cast<int>(text.size()) * kGlyphW; }
 
-// Long messages broken at blanks so the box stays on the window.
+// The text's lines, long ones broken at blanks so the box stays on the window.
 std::vector<std::string> Wrap(const std::string& text) {
   std::vector<std::string> lines;
-  std::string rest = text;
-  while (rest.size() > kMaxLine) {
-    size_t cut = rest.rfind(' ', kMaxLine);
-    if (cut == std::string::npos || cut == 0) cut = kMaxLine;
-    lines.push_back(rest.substr(0, cut));
-    rest = rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    std::string rest = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    while (rest.size() > kMaxLine) {
+      size_t cut = rest.rfind(' ', kMaxLine);
+      if (cut == std::string::npos || cut == 0) cut = kMaxLine;
+      lines.push_back(rest.substr(0, cut));
+      rest = rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));
+    }
+    lines.push_back(rest);
+    if (end == std::string::npos) return lines;
+    start = end + 1;
   }
-  lines.push_back(rest);
-  return lines;
 }
 
 bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
