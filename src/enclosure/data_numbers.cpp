@@ -14,8 +14,7 @@ bool OpenDataFile(const std::string& name) {
 bool NextDataNumber(int16_t& value) {
   value = 0;
   if (past_end) return false;
-  past_end = AtEndOfFile();
-  value = ReadNumber();
+  past_end = !ReadNumber(value);
   return !past_end;
 }
 

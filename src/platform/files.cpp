@@ -195,11 +195,18 @@ std::string ReadItem() {
 }
 
 int16_t ReadNumber() {
-  if (!HaveInput()) return 0;
+  int16_t value = 0;
+  ReadNumber(value);
+  return value;
+}
+
+bool ReadNumber(int16_t& value) {
+  value = 0;
+  if (!HaveInput()) return false;
   while (!AtEnd() && Peek() == ' ') ++file.pos;
   if (AtEnd()) {
     ReportFault(kInputPastEnd);
-    return 0;
+    return false;
   }
   // Sign, digits with one point, then an exponent.
   std::string number;
@@ -238,13 +245,14 @@ int16_t ReadNumber() {
   while (!AtEnd() && Peek() == ' ') ++file.pos;
   ConsumeSeparator();
 
-  if (!digits) return 0;
+  if (!digits) return true;
   const long double whole = std::nearbyint(std::strtold(number.c_str(), nullptr));
   if (!(whole >= -32768.0L && whole <= 32767.0L)) {
     ReportFault(kOverflow);
-    return 0;
+    return true;
   }
-  return static_cast<int16_t>(whole);
+  value = static_cast<int16_t>(whole);
+  return true;
 }
 
 long RecordFileLength() {

@@ -31,6 +31,9 @@ std::string ReadItem();
 // separate; an item without digits is 0; halves to even). Faults: "Input past
 // end of file" (result 0), "Overflow" outside 16 bits (result 0).
 int16_t ReadNumber();
+// The same, telling whether there was a number item to read: false when the
+// read met the end of the file (after its fault report).
+bool ReadNumber(int16_t& value);
 
 // Length in bytes of the record file.
 long RecordFileLength();

@@ -114,6 +114,12 @@ TEST_F(TouchZones, FileEndingEarlyIsReportedOnceAndKeepsTheListsRead) {
   ASSERT_EQ(FaultNumbers(host), std::vector<int>{kInputPastEnd});
   EXPECT_EQ(Zone[1][1][1], 2);
   EXPECT_EQ(Zone[1][1][2], 0);
+
+  // Blanks behind the last separator are no number either: still one report.
+  host.faults.clear();
+  host.AnswerNextFault(true);
+  Load(ZoneFile({}, 30) + "  ");
+  ASSERT_EQ(FaultNumbers(host), std::vector<int>{kInputPastEnd});
 }
 
 TEST_F(TouchZones, MissingFileAndBadNumbersAreReported) {
