@@ -12,14 +12,10 @@
 
 namespace {
 
-// The longest pause the platform takes, in seconds.
-constexpr double kLongestPause = 2147483.647;
-
 // A delay the pause refuses is reported once and then means no pause: a
 // fault box after every pass would leave the program unusable.
 bool DelayUsable() {
-  const double delay = StepDelay;
-  if (delay >= 0 && delay <= kLongestPause) return true;
+  if (PauseAccepts(StepDelay)) return true;
   ReportFault(kIllegalFunctionCall);
   return false;
 }

@@ -118,8 +118,9 @@ void MoveAnimal(int16_t Dir, int16_t& X, int16_t& Y, int16_t SpdCode) {
 }
 
 int16_t DoStep(int16_t& Dir, int16_t& X, int16_t& Y, int16_t ActCode) {
-  const int16_t LeftSpd = BinToInt(IntToBin(ActCode).substr(2, 3));
-  const int16_t RightSpd = BinToInt(IntToBin(ActCode).substr(5, 3));
+  const std::string bits = IntToBin(ActCode);
+  const int16_t LeftSpd = BinToInt(bits.substr(2, 3));
+  const int16_t RightSpd = BinToInt(bits.substr(5, 3));
   Dir = TurnHeading(Dir, LeftSpd, RightSpd);
   const int16_t SpdCode = CalcSpdCode(LeftSpd, RightSpd);
   MoveAnimal(Dir, X, Y, SpdCode);

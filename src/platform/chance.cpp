@@ -26,8 +26,10 @@ float Random() {
 
 void SetRandomSource(std::function<float()> source) { scripted = std::move(source); }
 
+bool PauseAccepts(double seconds) { return seconds >= 0 && seconds <= 2147483.647; }
+
 void Pause(double seconds) {
-  if (!(seconds >= 0 && seconds <= 2147483.647)) {
+  if (!PauseAccepts(seconds)) {
     ReportFault(kIllegalFunctionCall);
     return;
   }

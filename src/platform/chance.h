@@ -13,6 +13,9 @@ void SeedRandom(uint32_t seed);
 // precision (a multiple of 2^-24).
 float Random();
 
+// Whether Pause takes s: 0 to 2147483.647 seconds.
+bool PauseAccepts(double seconds);
+
 // Pauses s seconds: s * 1000 milliseconds cut to a whole number, 0 waits not
-// at all. An s outside 0 to 2147483.647 raises "Illegal function call".
+// at all. An s that PauseAccepts refuses raises "Illegal function call".
 void Pause(double seconds);
