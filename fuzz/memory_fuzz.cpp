@@ -150,8 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int16_t Dir = 0, X = kSpotX, Y = kSpotY;
   const bool ended = RunUntilEnd([&] { RunSimulation(Dir, X, Y); });
   CloseFile();
+  // A link out of the table is the only fault a readable memory file can
+  // cause, and it is reported once.
+  Require(host.faults <= 1, "a foreign memory file raises at most one fault a run");
   // Beyond 16384 records the table's limit takes over; its rules differ.
-  // Faults on the way (links out of the table) change none of these rules.
   if (BitsForLength(size) <= 14) CheckFile(before, !ended, BitsForLength(size));
   return 0;
 }

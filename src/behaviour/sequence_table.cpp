@@ -1,10 +1,12 @@
 #include "behaviour/sequence_table.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "behaviour/step_motion.h"
 #include "platform/chance.h"
+#include "platform/fault.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "setup/shared_state.h"
@@ -50,6 +52,21 @@ void SetEntry(int32_t i, int16_t next, int16_t exp, int16_t act) {
   SeqTbl[i].NextIdx = next;
   SeqTbl[i].ExpCode = exp;
   SeqTbl[i].ActCode = act;
+}
+
+// A link outside the table comes only from a file this system did not write.
+// Followed, every read of the missing entry would be a fault of its own and
+// the exploration there would never end; so it is reported once a run and the
+// entry counts as having no successor, to be explored and linked again.
+void DropForeignLink(int16_t EntIdx) {
+  if (ForeignLinkSeen == 0) {
+    ForeignLinkSeen = 1;
+    ReportFileFault(kSubscriptOutOfRange,
+                    FaultMessage(kSubscriptOutOfRange) + ": entry " + std::to_string(EntIdx) +
+                        " links to " + std::to_string(SeqTbl[EntIdx].NextIdx),
+                    SeqFile);
+  }
+  SeqTbl[EntIdx].NextIdx = 0;
 }
 
 }  // namespace
@@ -122,9 +139,13 @@ void WriteSeqEntry(int16_t Die, int16_t& EntIdx) {
 
 void FollowSequence(int16_t& Dir, int16_t& X, int16_t& Y, int16_t& SeqIdx) {
   int16_t EntIdx = SeqIdx;
-  if (SeqTbl[EntIdx].NextIdx != 0) {
-    SeqIdx = SeqTbl[EntIdx].NextIdx;
-    return;
+  const int16_t next = SeqTbl[EntIdx].NextIdx;
+  if (next != 0) {
+    if (SeqTbl.Holds(next)) {
+      SeqIdx = next;
+      return;
+    }
+    DropForeignLink(EntIdx);
   }
   do {
     const auto Die = static_cast<int16_t>(std::floor(double{Random()} * 6) + 1);

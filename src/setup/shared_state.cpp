@@ -29,6 +29,7 @@ int16_t PrevSense;
 int16_t SeqBits;
 SeqEntry SeqRec;
 Table<SeqEntry> SeqTbl;
+int16_t ForeignLinkSeen;
 
 Table<int16_t> BgBuf;
 Table<int16_t> Img[8];
@@ -53,6 +54,7 @@ void CreateSharedState() {
   SeqBits = 0;
   SeqRec = SeqEntry{};
   SeqTbl.Resize(0);
+  ForeignLinkSeen = 0;
   BgBuf.Resize(0);
   for (auto& t : Img) t.Resize(0);
   for (auto& t : Mask) t.Resize(0);

@@ -49,6 +49,8 @@ extern int16_t PrevSense;
 extern int16_t SeqBits;
 extern SeqEntry SeqRec;
 extern Table<SeqEntry> SeqTbl;
+// 1 once this run has reported a link that points outside the table.
+extern int16_t ForeignLinkSeen;
 
 // Picture tables. Img[d], Mask[d] are the tables of heading d (Img0..Img7,
 // Mask0..Mask7); Zone[d][k - 1] is the touch-zone list of heading d, zone k.

@@ -52,13 +52,3 @@ void BehaviourTest::BuildEnclosure(int16_t station) {
 bool BehaviourTest::MemoryExists() const {
   return std::filesystem::exists(std::filesystem::path(folder) / kMemory);
 }
-
-std::string RecordBytes(int16_t next, int16_t exp, int16_t act) {
-  std::string bytes;
-  for (int16_t field : {next, exp, act}) {
-    const auto v = static_cast<uint16_t>(field);
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  }
-  return bytes;
-}

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/memory_records.h"
 #include "support/scripted_host.h"
 
 // Thrown when the code draws a random number the test did not script.
@@ -61,6 +62,3 @@ class BehaviourTest : public HostTest {
   float NextRandom();
   std::deque<float> randoms_;
 };
-
-// Little-endian bytes of one memory-file record.
-std::string RecordBytes(int16_t next, int16_t exp, int16_t act);

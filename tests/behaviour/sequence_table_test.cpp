@@ -379,4 +379,67 @@ TEST_F(ExploreTest, SatietyEndsTheExplorationAtIndexZero) {
   ExpectEntry(0, 0, 112, ActBack);
 }
 
+// A link outside the table, as only a foreign memory file holds one.
+TEST_F(ExploreTest, LinkOutsideTheTableIsReportedOnceAndItsEntryExploredAgain) {
+  const struct {
+    int16_t link;
+    bool matches;  // the try's first step returns the expected 112
+  } cases[] = {{5, true}, {-1, true}, {32767, false}, {-32768, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    ForeignLinkSeen = 0;
+    host.faults.clear();
+    FreshTable(2);
+    SeqTbl[1] = SeqEntry{c.link, 112, 300};
+    SeqIdx = 1;
+    NutriLvl = 300;
+    draws = 0;
+    host.AnswerNextFault(true);
+    if (c.matches) {
+      PrevOdor = 0;  // 112, then 96 standing again
+      Draws({0.0f});
+    } else {
+      // No try matches; the second one is sated.
+      NoRise();
+      FeedNext();
+      Draws({0.0f, 0.0f});
+    }
+    FollowSequence(Dir, X, Y, SeqIdx);
+    ASSERT_EQ(host.faults.size(), 1u);
+    EXPECT_EQ(host.faults[0].number, kSubscriptOutOfRange);
+    EXPECT_EQ(host.faults[0].message, "Subscript out of range: entry 1 links to " + std::to_string(c.link));
+    EXPECT_EQ(host.faults[0].detail, "File: MEMORY.DAT");
+    if (c.matches) {
+      EXPECT_EQ(draws, 1);
+      ExpectEntry(1, 2, 112, ActStay);
+      EXPECT_EQ(SeqIdx, 1);
+    } else {
+      EXPECT_EQ(draws, 2);
+      ExpectEntry(1, 0, 112, ActStay);
+      EXPECT_EQ(SeqIdx, 0);
+    }
+    OdorMin = 1e30;
+  }
+}
+
+TEST_F(ExploreTest, LinkToTheLastEntryIsFollowedAndAForeignLinkReportedOnlyOnce) {
+  FreshTable(2);
+  SeqTbl[1] = SeqEntry{4, 112, 63};
+  FollowSequence(Dir, X, Y, SeqIdx);
+  EXPECT_EQ(SeqIdx, 4);
+  EXPECT_TRUE(host.faults.empty());
+
+  // Two foreign links in one run: the second is dropped without a word.
+  for (int16_t entry : {2, 3}) {
+    SeqTbl[entry] = SeqEntry{99, 112, 63};
+    SeqIdx = entry;
+    PrevOdor = 0;
+    Draws({0.0f});
+    if (entry == 2) host.AnswerNextFault(true);
+    FollowSequence(Dir, X, Y, SeqIdx);
+    ExpectEntry(entry, static_cast<int16_t>(entry + 1), 112, ActStay);
+  }
+  EXPECT_EQ(host.faults.size(), 1u);
+}
+
 }  // namespace

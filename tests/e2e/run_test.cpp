@@ -117,4 +117,48 @@ TEST_F(Run, ClosingTheWindowDuringTheRunEndsAtOnce) {
   EXPECT_EQ(ReadFile("mem.dat"), std::string("\1\0\x60\0\x3f\0", 6));
 }
 
+TEST_F(Run, ForeignLinkIsReportedOnceAndTheRunGoesOnLearning) {
+  // One record from elsewhere: entry 1 links to 100, far outside the table.
+  const std::string foreign("\x64\0\x70\0\x3f\0", 6);
+  WriteFile("mem.dat", foreign);
+  SetSetting("OdorMin=", "1E30");
+  SetSetting("HngrThr=", "1000");
+  SetSetting("SatdThr=", "1600");
+  SetSetting("NutriLvl=", "900");
+  SetSetting("StepDelay=", "0.01");
+  ASSERT_NO_FATAL_FAILURE(StartRun());
+  const auto boxShown = [](const Shot& s) { return s.Contains("Subscript out of range"); };
+  Shot shot;
+  ASSERT_TRUE(WaitScreen(boxShown, 10000, &shot)) << "no fault box for the link";
+  EXPECT_TRUE(shot.Contains("mem.dat"));
+  const auto held = ShownLevel(shot);
+  ASSERT_TRUE(held);
+  Type("y");
+  // It steps on, with no second box on the way (a box waits for its answer,
+  // so one would also hold the level).
+  bool gone = false;
+  int returns = 0;
+  EXPECT_TRUE(WaitScreen(
+      [&](const Shot& s) {
+        if (!boxShown(s)) {
+          gone = true;
+        } else if (gone) {
+          ++returns;
+          gone = false;
+        }
+        const auto level = ShownLevel(s);
+        return gone && level && *level <= *held - 100;
+      },
+      15000, &shot))
+      << "row 28 shows \"" << shot.Text(28, 1, 30) << "\"";
+  EXPECT_EQ(returns, 0) << "the fault box came back";
+  Type("q");
+  const auto code = WaitExit(10000);
+  ASSERT_TRUE(code) << "the key did not end the run";
+  EXPECT_EQ(*code, 0);
+  const std::string saved = ReadFile("mem.dat");
+  EXPECT_TRUE(SizeIsPowerOfTwoTimesSix(saved.size())) << saved.size() << " bytes";
+  EXPECT_NE(saved.substr(0, 2), foreign.substr(0, 2)) << "entry 1 still links to 100";
+}
+
 }  // namespace

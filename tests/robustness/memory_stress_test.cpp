@@ -10,6 +10,7 @@
 #include "platform/chance.h"
 #include "robustness/run_scene.h"
 #include "setup/shared_state.h"
+#include "support/memory_records.h"
 
 namespace {
 
@@ -18,20 +19,8 @@ struct Entry {
 };
 
 Entry EntryAt(const std::string& bytes, long i) {
-  auto field = [&](size_t at) {
-    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-  };
   const size_t at = static_cast<size_t>(6 * (i - 1));
-  return {field(at), field(at + 2), field(at + 4)};
-}
-
-std::string Record(int16_t next, int16_t exp, int16_t act) {
-  std::string out;
-  for (int16_t v : {next, exp, act}) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-  }
-  return out;
+  return {FieldAt(bytes, at), FieldAt(bytes, at + 2), FieldAt(bytes, at + 4)};
 }
 
 bool IsSystemAction(int16_t act) {
@@ -118,7 +107,7 @@ TEST_F(MemoryStress, LongRunDoublesTheTableAndKeepsTheFileRules) {
 
 TEST_F(MemoryStress, OddTailOfTheFileIsKept) {
   // 64 records (a chain of three) and 3 bytes more: 64.5 records round to 64.
-  std::string before = Record(2, 112, 63) + Record(3, 112, 25) + Record(0, 112, 11);
+  std::string before = RecordBytes(2, 112, 63) + RecordBytes(3, 112, 25) + RecordBytes(0, 112, 11);
   before += std::string(6 * 61, '\0') + "\xA5\x5A\x77";
   WriteFile("MEM.DAT", before);
   StartScene(kSpells);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/fault.h"
+#include "platform/files.h"
 #include "setup/settings.h"
 #include "setup/shared_state.h"
 #include "support/scripted_host.h"
@@ -131,6 +132,51 @@ TEST_F(MissingSettings, StoppingEndsTheProgram) {
   EXPECT_NE(ExpectProgramEnd([] { ReadSettings("QUORVALE.INI"); }), 0);
   ASSERT_EQ(host.faults.size(), 1u);
   EXPECT_EQ(host.faults[0].number, kFileNotFound);
+}
+
+class ShippedSettings : public HostTest {};
+
+// The shipped file holds headers, their labels right below them, and
+// comments: no stray item that a comma or a later edit could turn into a
+// label search's victim.
+TEST_F(ShippedSettings, EveryItemIsAHeaderItsLabelOrAComment) {
+  CopyDataFiles();
+  const std::vector<std::pair<std::string, std::string>> labels = {
+      {"[HUNGRTHR]", "HngrThr="}, {"[SATEDTHR]", "SatdThr="},   {"[FOODSIZE]", "Portion="},
+      {"[ROOTTHR]", "OdorMin="},  {"[STARTNL]", "NutriLvl="}, {"[VISIDELAY]", "StepDelay="}};
+  ASSERT_TRUE(OpenInput("QUORVALE.INI"));
+  std::string pending;  // the label the last header asks for
+  int headers = 0;
+  while (!AtEndOfFile()) {
+    const std::string item = ReadItem();
+    if (!pending.empty()) {
+      EXPECT_EQ(item.compare(0, pending.size(), pending), 0) << "\"" << item << "\" stands where " << pending << " belongs";
+      pending.clear();
+      continue;
+    }
+    if (item == "[ANY_KEY]" || (!item.empty() && item[0] == ';')) continue;
+    bool header = false;
+    for (const auto& [name, label] : labels) {
+      if (item == name) {
+        pending = label;
+        header = true;
+        ++headers;
+      }
+    }
+    EXPECT_TRUE(header) << "stray item \"" << item << "\"";
+  }
+  CloseFile();
+  EXPECT_EQ(headers, 6);
+  EXPECT_TRUE(pending.empty());
+
+  ReadSettings("QUORVALE.INI");
+  EXPECT_EQ(HngrThr, 1000);
+  EXPECT_EQ(SatdThr, 1600);
+  EXPECT_EQ(Portion, 800);
+  EXPECT_DOUBLE_EQ(OdorMin, 0.00003);
+  EXPECT_EQ(NutriLvl, 1500);
+  EXPECT_EQ(StepDelay, 0.04f);
+  EXPECT_TRUE(host.faults.empty());
 }
 
 }  // namespace
