@@ -13,7 +13,7 @@
 #include <thread>
 
 bool Program::Start(const std::string& path, const std::vector<std::string>& args,
-                    const std::string& display, const std::string& output_folder) {
+                    const std::optional<std::string>& display, const std::string& output_folder) {
   Kill();
   status_.reset();
   pid_ = fork();
@@ -26,7 +26,11 @@ bool Program::Start(const std::string& path, const std::vector<std::string>& arg
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    setenv("DISPLAY", display.c_str(), 1);
+    if (display) {
+      setenv("DISPLAY", display->c_str(), 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
     // Start somewhere else: the program must find its files by its own folder.
     if (chdir("/") != 0) _exit(126);
     std::vector<char*> argv;

@@ -14,10 +14,10 @@ class Program {
   Program& operator=(const Program&) = delete;
   ~Program() { Kill(); }
 
-  // Starts `path` with the arguments and DISPLAY set; its standard output
-  // and error go to files beside it.
+  // Starts `path` with the arguments and DISPLAY set (unset without a
+  // display); its standard output and error go to files beside it.
   bool Start(const std::string& path, const std::vector<std::string>& args,
-             const std::string& display, const std::string& output_folder);
+             const std::optional<std::string>& display, const std::string& output_folder);
 
   // The exit code once the program has ended within the timeout; a program
   // killed by a signal gives 128 plus the signal. Empty while it runs.

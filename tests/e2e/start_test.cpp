@@ -1,10 +1,36 @@
-// The program's start: a missing data file, a command line naming no memory file.
+// The program's start: no display, a missing data file, a command line naming
+// no memory file.
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "e2e_test.h"
 
 namespace {
+
+// Without an X server there is no window: the program says so on standard
+// error and fails at once, instead of running unseen or waiting.
+class NoDisplay : public E2eTest {};
+
+TEST_F(NoDisplay, SaysSoAndFailsAtOnce) {
+  const struct {
+    const char* what;
+    std::optional<std::string> display;
+  } cases[] = {
+      {"DISPLAY names no server", DisplayWithoutServer()},
+      {"DISPLAY unset", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(program_.Start(PathOf("quorvale"), {"/mem.dat"}, c.display, folder_));
+    const auto code = WaitExit(5000);
+    ASSERT_TRUE(code) << "the program did not end";
+    EXPECT_EQ(*code, 1);
+    const std::string said = ReadFile("stderr.txt");
+    EXPECT_NE(said.find("quorvale: cannot open the 640 x 480 window"), std::string::npos)
+        << "standard error: " << said;
+  }
+}
 
 class MissingDataFile : public E2eTest, public ::testing::WithParamInterface<const char*> {};
 

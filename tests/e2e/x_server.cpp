@@ -56,6 +56,16 @@ Window FindNamed(Display* d, Window w, const std::string& caption) {
 
 }  // namespace
 
+std::string DisplayWithoutServer() {
+  // Far above the numbers the cases' own servers take.
+  for (int n = 900;; ++n) {
+    const std::string name = ":" + std::to_string(n);
+    Display* d = XOpenDisplay(name.c_str());
+    if (!d) return name;
+    XCloseDisplay(d);
+  }
+}
+
 XServer::~XServer() { Stop(); }
 
 bool XServer::Start(std::string* error) {

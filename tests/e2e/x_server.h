@@ -10,6 +10,9 @@
 
 struct _XDisplay;
 
+// A display name where no X server answers.
+std::string DisplayWithoutServer();
+
 class XServer {
  public:
   XServer() = default;

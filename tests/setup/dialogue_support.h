@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "enclosure/picture_files.h"
 #include "enclosure/pictures.h"
 #include "enclosure/scene.h"
 #include "enclosure/touch_zones.h"
@@ -51,6 +52,19 @@ inline std::vector<uint8_t> SceneBelowPrompts() {
   for (int y = 32; y < kPageHeight; ++y)
     for (int x = 0; x < kPageWidth; ++x) pixels.push_back(static_cast<uint8_t>(PagePixel(x, y)));
   return pixels;
+}
+
+// How many pixels of heading d's picture box at (x, y) do not show that
+// picture drawn on the floor (colour 7); -1 when the picture was never built.
+// Another heading's picture, or the right one a pixel off, leaves many.
+inline int PixelsUnlikePictureOnFloor(int16_t d, int x, int y) {
+  const Table<int16_t>& picture = Img[d];
+  if (picture[0] <= 0 || picture[1] <= 0) return -1;
+  int unlike = 0;
+  for (int r = 0; r < picture[1]; ++r)
+    for (int c = 0; c < picture[0]; ++c)
+      if (PagePixel(x + c, y + r) != (7 ^ BoxPixel(picture, c, r))) ++unlike;
+  return unlike;
 }
 
 // The operator's dialogue against the watching host, on the scene as the

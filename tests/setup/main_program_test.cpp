@@ -63,4 +63,26 @@ TEST_F(Entry, RunsTheStartUpThenTheRunAndEndsWithCodeZero) {
   EXPECT_FALSE(memory.empty());
 }
 
+// The start-up changes the entry's own heading and place, so the run goes on
+// from where the operator left the animal.
+TEST_F(Entry, RunStartsFromTheOperatorsPlacingAndHeading) {
+  // Between the thresholds: one pass of the run takes one step.
+  WriteFile("QUORVALE.INI",
+            "[HUNGRTHR]\nHngrThr=100\n[SATEDTHR]\nSatdThr=900\n[STARTNL]\nNutriLvl=500\n");
+  SetArgs({"/mem.dat"});
+  host.Pointer(331, 240);
+  host.Key('k');
+  host.Type("2\r\ry\r");
+  host.Key('q');  // ends the run after its first pass
+
+  EXPECT_EQ(ExpectProgramEnd([] { MainProgram(); }), 0);
+
+  ASSERT_TRUE(host.ScriptDone());
+  // Standing still moves the animal two pixels back: for heading 2, left.
+  EXPECT_EQ(OldX, 329);
+  EXPECT_EQ(OldY, 240);
+  EXPECT_EQ(PixelsUnlikePictureOnFloor(2, 329, 240), 0);
+  EXPECT_EQ(NutriLvl, 499) << "more than one step was taken";
+}
+
 }  // namespace

@@ -321,4 +321,18 @@ TEST_F(WholeDialogue, LaterPassStartsWhereTheAnimalStandsAndEmptyHeadingIsZero) 
   EXPECT_TRUE(watch.ScriptDone());
 }
 
+// The script stops while the second placing waits for its key, just after
+// the pointer moved the animal: what is drawn then is the placing's own.
+TEST_F(WholeDialogue, LaterPlacingDrawsWithTheLastPassHeading) {
+  Pass(311, 220, "3", "", "n");
+  watch.Pointer(331, 240);
+
+  EXPECT_THROW(RunOperatorSetUp(Dir, X, Y), ScriptExhausted);
+
+  EXPECT_EQ(PromptRows(), Prompts(kPlacing, kPlacingKey));
+  EXPECT_EQ(OldX, 331);
+  EXPECT_EQ(OldY, 240);
+  EXPECT_EQ(PixelsUnlikePictureOnFloor(3, 331, 240), 0);
+}
+
 }  // namespace
