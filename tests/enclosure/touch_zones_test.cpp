@@ -90,6 +90,28 @@ TEST_F(TouchZones, LookupsExamineTheScanLengthsOfTheirHeadingsLists) {
   EXPECT_EQ(Flags(), (F{-1, -1, -1, -1}));
 }
 
+TEST_F(TouchZones, EveryListIsExaminedUpToItsScanLengthAndNoFurther) {
+  // All 32 lists full, list b from 100 * (b + 1) on: no entry in two lists.
+  std::vector<std::pair<int, std::string>> blocks;
+  for (int b = 0; b < 32; ++b)
+    blocks.emplace_back(b, Block(kLast[b / 4 % 4][b % 4] + 1, 100 * (b + 1)));
+  Load(ZoneFile(blocks));
+  ASSERT_TRUE(host.faults.empty());
+
+  using F = std::vector<int16_t>;
+  for (int16_t d = 0; d < 8; ++d)
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE("heading " + std::to_string(d) + ", zone " + std::to_string(k + 1));
+      // The last two positions of every list are never examined.
+      const int scan = kLast[d % 4][k] - 1;
+      const int first = 100 * (4 * d + k + 1);
+      F flags(4, 0);
+      flags[static_cast<size_t>(k)] = -1;
+      EXPECT_EQ(Touch(d, static_cast<int16_t>(first + scan - 1)), flags) << "the last examined";
+      EXPECT_EQ(Touch(d, static_cast<int16_t>(first + scan)), F(4, 0)) << "the first not examined";
+    }
+}
+
 TEST_F(TouchZones, TooLargeCountIsReportedOnceAndWritesNothingPastTheList) {
   host.AnswerNextFault(true);
   Load(ZoneFile({{0, Block(95, 1000)}}));

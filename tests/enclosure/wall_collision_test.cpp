@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "enclosure/pictures.h"
 #include "enclosure/touch_zones.h"
 #include "enclosure/wall_collision.h"
 #include "setup/shared_state.h"
 #include "support/scripted_host.h"
+#include "support/start_scene.h"
 
 namespace {
 
@@ -138,6 +141,65 @@ TEST_F(Collide, HeadingWithoutPictureTestsNothing) {
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
   EXPECT_TRUE(host.faults.empty());
+}
+
+enum class Wall { kLeft, kRight, kTop, kBottom };
+
+struct HeadingCase {
+  int16_t dir;
+  Wall wall;
+  int zone;  // zone of the heading's first outermost pixel on that side
+};
+
+// Heading 0's picture, at the same corner, would be pushed by another amount
+// or not at all in every one of these.
+const HeadingCase kHeadingCases[] = {
+    {1, Wall::kLeft, 4}, {2, Wall::kRight, 1}, {3, Wall::kTop, 3},  {4, Wall::kBottom, 1},
+    {5, Wall::kTop, 3},  {6, Wall::kLeft, 1},  {7, Wall::kRight, 2},
+};
+
+class ShippedPictures : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    CopyDataFiles();
+    DrawStartScene(0);
+  }
+};
+
+TEST_F(ShippedPictures, EveryHeadingMeetsTheWallsWithItsOwnMaskWidthAndZones) {
+  ASSERT_TRUE(host.faults.empty());
+  for (const HeadingCase& c : kHeadingCases) {
+    const int d = c.dir, w = SprW[d];
+    SCOPED_TRACE("heading " + std::to_string(d));
+    int left = w, right = -1, top = SprH[d], bottom = -1;
+    for (int i = 0; i < w * SprH[d]; ++i) {
+      if (Mask[d][i] == 0) continue;
+      left = std::min(left, i % w);
+      right = std::max(right, i % w);
+      top = std::min(top, i / w);
+      bottom = std::max(bottom, i / w);
+    }
+    // Its outermost pixels on the wall line, on stretches of wall that no bay
+    // or corner test reaches for a picture of up to 60 x 61: the first of
+    // them pushes the box back by one, the others then lie inside.
+    int16_t x = 180, y = 90;
+    int dx = 0, dy = 0;
+    switch (c.wall) {
+      case Wall::kLeft: x = static_cast<int16_t>(170 - left), dx = 1; break;
+      case Wall::kRight: x = static_cast<int16_t>(470 - right), dx = -1; break;
+      case Wall::kTop: y = static_cast<int16_t>(80 - top), dy = 1; break;
+      case Wall::kBottom: y = static_cast<int16_t>(400 - bottom), dy = -1; break;
+    }
+    const int new_x = x + dx, new_y = y + dy;
+    Touch1 = Touch2 = Touch3 = Touch4 = 0;
+    CollideSprite(c.dir, x, y);
+    EXPECT_EQ(x, new_x);
+    EXPECT_EQ(y, new_y);
+    std::vector<int16_t> flags(4, 0);
+    flags[static_cast<size_t>(c.zone - 1)] = -1;
+    EXPECT_EQ((std::vector<int16_t>{Touch1, Touch2, Touch3, Touch4}), flags);
+  }
 }
 
 }  // namespace
