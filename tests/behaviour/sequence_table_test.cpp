@@ -290,6 +290,26 @@ TEST_F(ExploreTest, EachDieFaceIsTriedAsItsStep) {
   }
 }
 
+TEST_F(ExploreTest, LevelsBetweenTheThresholdsExploreOnUntilSated) {
+  FreshTable(2);
+  NoRise();
+  // Every unsated step feeds 250: 299 hungry, 548 and 797 neither, 1046 sated.
+  OdorMin = 0;
+  Portion = 250;
+  Draws({0.0f, 0.2f, 0.4f, 0.6f});  // stay, forward, back, right
+  FollowSequence(Dir, X, Y, SeqIdx);
+  EXPECT_EQ(draws, 4);
+  EXPECT_EQ(NutriLvl, 1046);
+  EXPECT_EQ(Sated, 1);
+  EXPECT_EQ(Hungry, 0);
+  EXPECT_EQ(SeqIdx, 0);
+  ExpectEntry(1, 0, 112, ActRight);
+  // Each try's step: 5 up, 1 back, then a turn in place.
+  EXPECT_EQ(Dir, 1);
+  EXPECT_EQ(X, 301);
+  EXPECT_EQ(Y, 206);
+}
+
 TEST_F(ExploreTest, TurnTemplateReturnsWithoutATry) {
   FreshTable(2);
   Draws({0.99f});
@@ -325,6 +345,26 @@ TEST_F(ExploreTest, MatchingTryLinksTheNextEntryAndKeepsTheIndex) {
   ExpectEntry(2, 0, 0, 0);
   EXPECT_EQ(SeqBits, 2);
   EXPECT_FALSE(MemoryExists());
+}
+
+TEST_F(ExploreTest, TryEndsAtTheStepThatMeetsAWall) {
+  // Up and left along the left wall toward the station: the odour keeps
+  // rising for eight steps, but from the second on zone 1 touches the wall.
+  Dir = 7;
+  X = 176;
+  Y = 130;
+  ShowAnimal(Dir, X, Y);
+  FreshTable(2);
+  PrevOdor = 0;
+  Draws({0.2f});  // ActFwd
+  FollowSequence(Dir, X, Y, SeqIdx);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(NutriLvl, 298);  // 112, then 120: two steps
+  EXPECT_EQ(X, 170);
+  EXPECT_EQ(Y, 122);
+  EXPECT_EQ(Touch1, -1);
+  ExpectEntry(1, 2, 112, ActFwd);
+  EXPECT_EQ(SeqIdx, 1);
 }
 
 TEST_F(ExploreTest, MatchingTryAtTheLastEntryDoublesTheTableFirst) {

@@ -222,4 +222,42 @@ TEST_F(StepTest, StepClearsTouchesOfThePreviousStep) {
   EXPECT_EQ(DoStep(Dir, X, Y, ActStay), 96);
 }
 
+TEST_F(StepTest, StepIntoAWallIsPushedBackAndSensesTheZonesThatTouched) {
+  // Bits 3..0 of the code are zones 1..4; the rest stays Hungry and StnActive.
+  const struct {
+    const char* what;
+    int16_t dir, x, y, act;
+    int16_t pushed_x, pushed_y;  // where the walls leave the box
+    int16_t touch_bits;
+  } cases[] = {
+      {"forward into the left wall", 6, 175, 100, ActFwd, 171, 100, 8},
+      {"back into the bottom wall", 0, 200, 340, ActBack, 200, 340, 2},
+      {"forward down the east bay's lower line", 4, 439, 262, ActFwd, 438, 267, 1},
+      {"back down that line", 0, 440, 277, ActBack, 439, 278, 4},
+      {"forward into the east bay's upper line", 2, 423, 165, ActFwd, 425, 168, 9},
+  };
+  HngrThr = SatdThr = 2000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dir = c.dir;
+    X = c.x;
+    Y = c.y;
+    Touch1 = Touch2 = Touch3 = Touch4 = 0;
+    ShowAnimal(Dir, X, Y);
+    ASSERT_EQ(X, c.x);
+    ASSERT_EQ(Y, c.y);
+    ASSERT_EQ(Touch1 | Touch2 | Touch3 | Touch4, 0) << "the start already touches";
+    NutriLvl = 1000;
+    OdorConc = 1e-7;  // cap 7
+    PrevOdor = 1e30;  // no rise
+    EXPECT_EQ(DoStep(Dir, X, Y, c.act), 96 + c.touch_bits);
+    EXPECT_EQ(Dir, c.dir);
+    // The push reaches the caller, and the animal was drawn where it ends.
+    EXPECT_EQ(X, c.pushed_x);
+    EXPECT_EQ(Y, c.pushed_y);
+    EXPECT_EQ(OldX, X);
+    EXPECT_EQ(OldY, Y);
+  }
+}
+
 }  // namespace
