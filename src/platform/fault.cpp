@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/host.h"
+#include "platform/internal.h"
 #include "platform/program.h"
 
 namespace {
@@ -43,7 +44,16 @@ std::string FaultMessage(int number) {
 
 void ReportFault(int number) { ReportFault(number, FaultMessage(number)); }
 
-void ReportFault(int number, const std::string& message) { Ask(FaultText(number, message)); }
+// While a file is open its reader is at work, so the fault comes from the
+// file's bytes: the operator is told which file to mend.
+void ReportFault(int number, const std::string& message) {
+  const std::string& open_file = OpenFileName();
+  if (open_file.empty()) {
+    Ask(FaultText(number, message));
+  } else {
+    ReportFileFault(number, message, open_file);
+  }
+}
 
 void ReportFileFault(int number, const std::string& message, const std::string& file_name) {
   Ask(FaultText(number, message) + "\nFile: " + file_name);

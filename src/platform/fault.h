@@ -28,7 +28,8 @@ std::string FaultMessage(int number);
 // The text a fault box shows: "Error 53: File not found".
 std::string FaultText(int number, const std::string& message);
 
-// Reports a fault and returns when the operator answers Yes.
+// Reports a fault and returns when the operator answers Yes. A fault raised
+// while a file is open names that file, as ReportFileFault does.
 void ReportFault(int number);
 void ReportFault(int number, const std::string& message);
 

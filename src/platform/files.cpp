@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/fault.h"
+#include "platform/internal.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ struct OpenFile {
   // Sequential file: its readable part (everything before a byte 26).
   std::string data;
   size_t pos = 0;
-  // Record file, and its name for the fault reports.
+  // Record file.
   int fd = -1;
+  // Every fault raised while the file is open names it.
   std::string name;
 };
 
@@ -146,6 +148,7 @@ bool OpenInput(const std::string& name) {
   if (stop != std::string::npos) data.resize(stop);
   file.data = std::move(data);
   file.pos = 0;
+  file.name = name;
   file.mode = Mode::kInput;
   return true;
 }
@@ -163,6 +166,8 @@ bool OpenRecords(const std::string& name) {
   file.mode = Mode::kRecords;
   return true;
 }
+
+const std::string& OpenFileName() { return file.name; }
 
 void CloseFile() {
   if (file.fd >= 0) close(file.fd);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "platform/screen.h"
 
@@ -14,6 +15,9 @@ std::mutex& PageLock();
 // A byte of eight pixel bits (the leftmost in the highest bit) as bit 0 of
 // eight pixel bytes, the leftmost in the lowest.
 uint64_t SpreadPlane(uint8_t bits);
+
+// The name of the one open file, empty while none is open.
+const std::string& OpenFileName();
 
 void ResetTextPosition();
 void ClearQueues();

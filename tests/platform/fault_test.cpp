@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/program.h"
 #include "support/scripted_host.h"
 
@@ -25,6 +29,35 @@ TEST_F(FaultTest, OwnMessagesKeepTheirNumber) {
   EXPECT_EQ(host.faults.at(0).number, 75);
   EXPECT_EQ(host.faults.at(0).message, "Path/File access error (Is a directory)");
   EXPECT_EQ(FaultText(53, "File not found"), "Error 53: File not found");
+}
+
+// A fault raised while a file is open comes from that file's reader, so the
+// box names the file; once the file is closed, faults name none.
+TEST_F(FaultTest, AFaultNamesTheFileThatIsOpenThen) {
+  WriteFile("QUORVALE.INI", "[HUNGRTHR]");
+  auto too_large = [] { TextValue("&H1FFFFFFFFFFFFFFFFF"); };
+  const struct {
+    const char* what;
+    std::function<void()> act;  // raises one fault after any opening
+    std::string detail;
+  } steps[] = {
+      {"nothing opened yet", too_large, ""},
+      {"settings open", [&] { ASSERT_TRUE(OpenInput("QUORVALE.INI")); too_large(); }, "File: QUORVALE.INI"},
+      {"its reader past the end", [] { ReadItem(); ReadItem(); }, "File: QUORVALE.INI"},
+      {"settings closed", [&] { CloseFile(); too_large(); }, ""},
+      {"memory file open", [] { ASSERT_TRUE(OpenRecords("mem.dat")); ReportFault(kSubscriptOutOfRange); },
+       "File: mem.dat"},
+      {"another file failed to open", [] { OpenInput("NONE.DAT"); }, "File: NONE.DAT"},
+      {"after that failure", too_large, ""},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    host.faults.clear();
+    host.AnswerNextFault(true);
+    step.act();
+    ASSERT_EQ(host.faults.size(), 1u);
+    EXPECT_EQ(host.faults[0].detail, step.detail);
+  }
 }
 
 TEST_F(FaultTest, FatalFaultsOfferOnlyOkAndEnd) {

@@ -1,6 +1,7 @@
 // Every fault the readers and the run can meet, driven through the fault
-// report: the fault's number, the end of the program after No, and after Yes
-// the operation going on to a sound state, without a crash or a file left open.
+// report: the fault's number and the file it names, the end of the program
+// after No, and after Yes the operation going on to a sound state, without a
+// crash or a file left open.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +103,7 @@ class WithoutPermission {
 
 struct FailureCase {
   const char* name;
+  const char* file;  // the file the box names, "" for none
   std::vector<std::pair<std::string, std::string>> files;  // made in the working folder
   std::vector<std::string> folders;                        // made in the working folder
   std::function<void()> act;
@@ -112,13 +114,14 @@ struct FailureCase {
 
 const std::vector<FailureCase>& Cases() {
   static const std::vector<FailureCase> cases = {
-      {"SettingsMissing", {}, {}, ReadTheSettings, kFileNotFound, 1,
+      {"SettingsMissing", "QUORVALE.INI", {}, {}, ReadTheSettings, kFileNotFound, 1,
        [] { EXPECT_TRUE(SettingsAllZero()); }},
-      {"SettingsFolderInItsPlace", {}, {"QUORVALE.INI"}, ReadTheSettings, kPathFileAccess, 1,
+      {"SettingsFolderInItsPlace", "QUORVALE.INI", {}, {"QUORVALE.INI"}, ReadTheSettings, kPathFileAccess, 1,
        [] { EXPECT_TRUE(SettingsAllZero()); }},
-      {"SettingsBlanksAfterTheLastLine", {{"QUORVALE.INI", "[HUNGRTHR]\r\nHngrThr=40\r\n \t "}}, {},
+      {"SettingsBlanksAfterTheLastLine", "QUORVALE.INI",
+       {{"QUORVALE.INI", "[HUNGRTHR]\r\nHngrThr=40\r\n \t "}}, {},
        ReadTheSettings, kInputPastEnd, 1, [] { EXPECT_EQ(HngrThr, 40); }},
-      {"SettingsHexTooLarge",
+      {"SettingsHexTooLarge", "QUORVALE.INI",
        {{"QUORVALE.INI", "[HUNGRTHR]\r\nHngrThr=&H1FFFFFFFFFFFFFFFF\r\n[FOODSIZE]\r\nPortion=7\r\n"}}, {},
        ReadTheSettings, kOverflow, 1,
        [] {
@@ -126,17 +129,18 @@ const std::vector<FailureCase>& Cases() {
          EXPECT_EQ(Portion, 7);
        }},
 
-      {"PicturesMissing", {}, {}, BuildThePictures, kFileNotFound, 1,
+      {"PicturesMissing", "MOUSE.PIX", {}, {}, BuildThePictures, kFileNotFound, 1,
        [] {
          for (int d = 0; d < 8; ++d) EXPECT_EQ(SprW[d], 0);
          EXPECT_TRUE(PageBlack());
        }},
-      {"PicturesEmpty", {{"MOUSE.PIX", ""}}, {}, BuildThePictures, kInputPastEnd, 1,
+      {"PicturesEmpty", "MOUSE.PIX", {{"MOUSE.PIX", ""}}, {}, BuildThePictures, kInputPastEnd, 1,
        [] {
          EXPECT_EQ(SprH[0], 0);
          EXPECT_TRUE(PageBlack());
        }},
-      {"PicturesCutShort", {{"MOUSE.PIX", "2 2\n1 2\n2 1\n3 3\n1 1\n"}}, {}, BuildThePictures, kInputPastEnd, 1,
+      {"PicturesCutShort", "MOUSE.PIX", {{"MOUSE.PIX", "2 2\n1 2\n2 1\n3 3\n1 1\n"}}, {},
+       BuildThePictures, kInputPastEnd, 1,
        [] {
          EXPECT_EQ(Mask[0][3], 1);
          EXPECT_EQ(SprH[1], 3);
@@ -145,54 +149,59 @@ const std::vector<FailureCase>& Cases() {
          EXPECT_EQ(SprH[2], 0);
          EXPECT_TRUE(PageBlack());
        }},
-      {"PicturesNumberTooLarge", {{"MOUSE.PIX", Pictures("2 2\n1 32768\n1 1\n")}}, {}, BuildThePictures,
-       kOverflow, 1,
+      {"PicturesNumberTooLarge", "MOUSE.PIX", {{"MOUSE.PIX", Pictures("2 2\n1 32768\n1 1\n")}}, {},
+       BuildThePictures, kOverflow, 1,
        [] {
          EXPECT_EQ(Mask[0][1], 0);
          EXPECT_EQ(Mask[0][2], 1);
          EXPECT_EQ(SprH[7], 1);
        }},
-      {"PicturesByte26Early", {{"MOUSE.PIX", Pictures("2 2\n1 1\x1a\n1 1\n")}}, {}, BuildThePictures,
-       kInputPastEnd, 1,
+      {"PicturesByte26Early", "MOUSE.PIX", {{"MOUSE.PIX", Pictures("2 2\n1 1\x1a\n1 1\n")}}, {},
+       BuildThePictures, kInputPastEnd, 1,
        [] {
          EXPECT_EQ(Mask[0][1], 1);
          EXPECT_EQ(Mask[0][2], 0);
          EXPECT_EQ(SprH[1], 0);
        }},
-      {"PicturesMoreThan2319Pixels", {{"MOUSE.PIX", Pictures("50 47\n" + Repeat("2 ", 2350) + "\n")}}, {},
+      {"PicturesMoreThan2319Pixels", "MOUSE.PIX",
+       {{"MOUSE.PIX", Pictures("50 47\n" + Repeat("2 ", 2350) + "\n")}}, {},
        BuildThePictures, kSubscriptOutOfRange, 1,
        [] {
          EXPECT_EQ(Mask[0][2318], 2);
          EXPECT_EQ(SprH[1], 1);  // the next picture still lines up
        }},
-      {"PictureBoxOffThePage", {{"MOUSE.PIX", Pictures("5 400\n" + Repeat("0 ", 2000) + "\n")}}, {},
+      {"PictureBoxOffThePage", "MOUSE.PIX",
+       {{"MOUSE.PIX", Pictures("5 400\n" + Repeat("0 ", 2000) + "\n")}}, {},
        BuildThePictures, kIllegalFunctionCall, 2,  // the box under it, and its capture
        [] {
          EXPECT_EQ(Img[0][0], 0);
          EXPECT_TRUE(PageBlack());
        }},
 
-      {"ZonesMissing", {}, {}, ReadTheZones, kFileNotFound, 1, [] { EXPECT_TRUE(ZonesAllZero()); }},
-      {"ZonesEmpty", {{"ZOLKIMAG.DAT", ""}}, {}, ReadTheZones, kInputPastEnd, 1,
+      {"ZonesMissing", "ZOLKIMAG.DAT", {}, {},
+       ReadTheZones, kFileNotFound, 1, [] { EXPECT_TRUE(ZonesAllZero()); }},
+      {"ZonesEmpty", "ZOLKIMAG.DAT", {{"ZOLKIMAG.DAT", ""}}, {}, ReadTheZones, kInputPastEnd, 1,
        [] { EXPECT_TRUE(ZonesAllZero()); }},
-      {"ZonesCutShortAfter31Blocks", {{"ZOLKIMAG.DAT", Repeat("1\n5\n", 31)}}, {}, ReadTheZones, kInputPastEnd,
-       1,
+      {"ZonesCutShortAfter31Blocks", "ZOLKIMAG.DAT", {{"ZOLKIMAG.DAT", Repeat("1\n5\n", 31)}}, {},
+       ReadTheZones, kInputPastEnd, 1,
        [] {
          EXPECT_EQ(Zone[7][2][0], 5);
          EXPECT_EQ(Zone[7][3][0], 0);
        }},
-      {"ZonesNumberTooLarge", {{"ZOLKIMAG.DAT", Zones("1\n40000\n")}}, {}, ReadTheZones, kOverflow, 1,
+      {"ZonesNumberTooLarge", "ZOLKIMAG.DAT", {{"ZOLKIMAG.DAT", Zones("1\n40000\n")}}, {},
+       ReadTheZones, kOverflow, 1,
        [] {
          EXPECT_EQ(Zone[0][0][0], 0);
          EXPECT_EQ(Zone[0][1][0], 7);
        }},
-      {"ZonesByte26Early", {{"ZOLKIMAG.DAT", Zones("1\n5\n\x1a")}}, {}, ReadTheZones, kInputPastEnd, 1,
+      {"ZonesByte26Early", "ZOLKIMAG.DAT", {{"ZOLKIMAG.DAT", Zones("1\n5\n\x1a")}}, {},
+       ReadTheZones, kInputPastEnd, 1,
        [] {
          EXPECT_EQ(Zone[0][0][0], 5);
          EXPECT_EQ(Zone[0][1][0], 0);
        }},
-      {"ZoneCountTooLarge", {{"ZOLKIMAG.DAT", Zones("93\n" + Repeat("3 ", 93) + "\n")}}, {}, ReadTheZones,
-       kSubscriptOutOfRange, 1,
+      {"ZoneCountTooLarge", "ZOLKIMAG.DAT", {{"ZOLKIMAG.DAT", Zones("93\n" + Repeat("3 ", 93) + "\n")}}, {},
+       ReadTheZones, kSubscriptOutOfRange, 1,
        [] {
          EXPECT_EQ(Zone[0][0].Upper(), 91);
          EXPECT_EQ(Zone[0][0][91], 3);
@@ -201,18 +210,20 @@ const std::vector<FailureCase>& Cases() {
        }},
 
       // The memory file: the load and the save each report it.
-      {"MemoryFileFolderInItsPlace", {}, {"MEM.DAT"}, [] { LoadAndSave("MEM.DAT"); }, kPathFileAccess, 2,
-       ExpectEmptyTable},
-      {"MemoryFileWithoutPermission", {}, {},
+      {"MemoryFileFolderInItsPlace", "MEM.DAT", {}, {"MEM.DAT"},
+       [] { LoadAndSave("MEM.DAT"); }, kPathFileAccess, 2, ExpectEmptyTable},
+      {"MemoryFileWithoutPermission", "MEM.DAT", {}, {},
        [] {
          WithoutPermission nobody;
          LoadAndSave("MEM.DAT");
        },
        kPermissionDenied, 2, ExpectEmptyTable},
-      {"MemoryFileEmptyName", {}, {}, [] { LoadAndSave(""); }, kBadFileName, 2, ExpectEmptyTable},
-      {"MemoryFileInAMissingFolder", {}, {}, [] { LoadAndSave("NOFOLDER/MEM.DAT"); }, kPathNotFound, 2,
+      {"MemoryFileEmptyName", "", {}, {}, [] { LoadAndSave(""); }, kBadFileName, 2, ExpectEmptyTable},
+      {"MemoryFileInAMissingFolder", "NOFOLDER/MEM.DAT", {}, {},
+       [] { LoadAndSave("NOFOLDER/MEM.DAT"); }, kPathNotFound, 2,
        ExpectEmptyTable},
-      {"MemoryFileOnAFullDisk", {}, {}, [] { LoadAndSave("/dev/full"); }, kDiskFull, 1, ExpectEmptyTable},
+      {"MemoryFileOnAFullDisk", "/dev/full", {}, {},
+       [] { LoadAndSave("/dev/full"); }, kDiskFull, 1, ExpectEmptyTable},
   };
   return cases;
 }
@@ -224,6 +235,13 @@ class FailureTable : public HostTest, public ::testing::WithParamInterface<size_
   void Arrange() {
     for (const auto& [name, bytes] : Case().files) WriteFile(name, bytes);
     for (const std::string& name : Case().folders) ASSERT_EQ(mkdir(name.c_str(), 0755), 0);
+  }
+
+  // The second line of the box: the file whose bytes or opening failed, so
+  // the operator knows which one to mend.
+  void ExpectFileNamed(const FaultSeen& fault) const {
+    const std::string file = Case().file;
+    EXPECT_EQ(fault.detail, file.empty() ? "" : "File: " + file) << fault.message;
   }
 
   // The one open file is closed again: the end-of-file test then reports that
@@ -247,6 +265,7 @@ TEST_P(FailureTable, NoEndsTheProgramAtTheFault) {
   // The file system's own failures may add their reason behind the message.
   EXPECT_EQ(host.faults[0].message.rfind(FaultMessage(Case().number), 0), 0u) << host.faults[0].message;
   EXPECT_FALSE(host.faults[0].fatal);
+  ExpectFileNamed(host.faults[0]);
 }
 
 TEST_P(FailureTable, YesGoesOnToASoundState) {
@@ -258,12 +277,17 @@ TEST_P(FailureTable, YesGoesOnToASoundState) {
     FAIL() << "the program ended with code " << end.code;
   }
   ASSERT_EQ(host.faults.size(), Case().faults_on_yes);
-  for (const FaultSeen& fault : host.faults) EXPECT_EQ(fault.number, Case().number) << fault.message;
+  for (const FaultSeen& fault : host.faults) {
+    EXPECT_EQ(fault.number, Case().number) << fault.message;
+    ExpectFileNamed(fault);
+  }
   ExpectNoFileOpen();
   Case().after_yes();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailureTable, ::testing::Range<size_t>(0, Cases().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) { return Cases()[info.param].name; });
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return Cases()[info.param].name;
+                         });
 
 }  // namespace
