@@ -16,8 +16,10 @@ Zones of every heading: 1 the head (nose, ears), 2 the right flank, 3 the rear
 
     python3 tools/make_data.py            # writes both files into data/
     python3 tools/make_data.py --show     # also prints the pictures as text
+    python3 tools/make_data.py --help     # prints the usage, writes nothing
 """
 
+import argparse
 import math
 import os
 import sys
@@ -212,7 +214,16 @@ def number_lines(values, per_line):
     return [",".join(str(v) for v in values[i:i + per_line]) for i in rows]
 
 
+def parse_args():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--show", action="store_true",
+                        help="also print the pictures, with their zones, as text")
+    return parser.parse_args()
+
+
 def main():
+    # Before anything is written: --help and a mistyped option leave data/ alone.
+    args = parse_args()
     pictures = [Picture(d) for d in range(8)]
     pix, zol = [], []
     for pic in pictures:
@@ -226,7 +237,7 @@ def main():
         f.write("\n".join(pix) + "\n")
     with open(os.path.join(DATA, "ZOLKIMAG.DAT"), "w", newline="\n") as f:
         f.write("\n".join(zol) + "\n")
-    if "--show" in sys.argv:
+    if args.show:
         for pic in pictures:
             zone_of = {i: k for k, es in pic.zones().items() for i in es}
             print("heading %d: %d x %d" % (pic.d, pic.w, pic.h))

@@ -3,13 +3,14 @@
 program shows them, and below them the same pictures with their touch zones
 from data/ZOLKIMAG.DAT in colour; writes a PNG (ImageMagick's convert).
 
-    python3 tools/preview.py [out.png]
+    python3 tools/preview.py [out.png]    # default mouse_preview.png
+    python3 tools/preview.py --help       # prints the usage, writes nothing
 """
 
+import argparse
 import os
 import re
 import subprocess
-import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,8 +62,16 @@ def render(w, h, mask):
     return img
 
 
+def parse_args():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("out", nargs="?", default="mouse_preview.png",
+                        help="the PNG to write (default: %(default)s)")
+    return parser.parse_args()
+
+
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "mouse_preview.png"
+    # Before anything is written: --help and a mistyped option make no file.
+    out = parse_args().out
     pics, zs = pictures(), zones()
     cell_w, cell_h = 66, 66
     width, height = 8 * cell_w, 2 * cell_h
