@@ -74,6 +74,7 @@ const SettingsCase kCases[] = {
     {"commented header", "; [HUNGRTHR]\nHngrThr=40\n", {}},
     {"quoted label keeps its comma", "[HUNGRTHR]\n\"HngrThr=40,5\"\n[SATEDTHR]\nSatdThr=5\n",
      {.hngr = 40, .satd = 5}},
+    {"quote inside an item is a plain character", "[HUNGRTHR]\nHngrThr=\"1,000\"\n", {}},
     {"byte 26 ends the file", "[HUNGRTHR]\nHngrThr=40\x1a\n[SATEDTHR]\nSatdThr=5\n", {.hngr = 40}},
     {"blanks after the last line end", "[HUNGRTHR]\nHngrThr=40\n  \t ", {.hngr = 40}, {kInputPastEnd}},
     {"blanks only during a label search", "[HUNGRTHR]\n   ", {}, {kInputPastEnd}},
