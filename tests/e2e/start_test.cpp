@@ -70,7 +70,7 @@ TEST_P(BrokenDataFile, BoxNamesTheFileAndNoEndsTheProgram) {
 
 // The first pixel value of the first picture, behind its height and width.
 std::string FirstPixel(const std::string& pictures, const std::string& value) {
-  size_t at = pictures.find('\n', pictures.find('\n') + 1) + 1;
+  const size_t at = pictures.find('\n', pictures.find('\n') + 1) + 1;
   return pictures.substr(0, at) + value + pictures.substr(pictures.find(',', at));
 }
 
